@@ -1,0 +1,311 @@
+// The ultimate-limit-state interaction domain (Nrd, Mrd) of one direction: a sweep of the neutral
+// axis through seven strain regions, then the resisting moment at the design axial force and the
+// bar stresses there.
+//
+// Concrete: parabola-rectangle law with fixed strain ratios; steel: elastic-perfectly plastic.
+// Forces are summed in N and N·mm and stored in kN and kN·m.
+
+#include <cmath>
+#include <cstddef>
+#include <new>
+#include <vector>
+
+#include "aritmetica.hpp"
+#include "kalvora10/clsSezione.hpp"
+#include "kalvora10/errore.hpp"
+#include "strisce.hpp"
+
+namespace kalvora10 {
+
+namespace {
+
+using detail::Dividi;
+using detail::Finito;
+
+// Above this many points a direction is refused: the lists would not fit in memory.
+constexpr std::size_t kPuntiMassimi = 20'000'000;
+
+// Strips integrated one by one before the sweep switches to summing them in closed form.
+// Every practical section stays far below it; only degenerate input (a concrete with almost
+// no strength swept through the whole last region, a section kilometres deep) reaches it.
+constexpr double kStrisceMassime = 2.0e8;
+
+struct Punti {
+    std::vector<double> N, M, xn; // N, N·mm, mm; in sweep order
+};
+
+struct DatiSweep {
+    double H, d, cp, c, As1, As2, yG;
+    double fcd, fyd, Es, ecu, eyd, eud;
+    double s, delta;
+    LarghezzaStrisce larghezza;
+};
+
+// Stress of the compressed-face bars for the regions 3 to 7 (and the ε2 ≥ 0 branch of region 2).
+inline double sigmaCompressa(double e2, double eyd, double fyd, double Es)
+{
+    return e2 >= eyd ? fyd : Es * e2;
+}
+
+class Sweep {
+public:
+    explicit Sweep(const DatiSweep& dati) : k(dati) {}
+
+    double Nx3 = 0; // N of the first point of region 4, N
+
+    void Regione(int regione, double xa, double xb, Punti& p)
+    {
+        double xn = xa;
+        while (xn <= xb) {
+            double x = xn;
+            if ((regione == 6 || regione == 7) && x == 0)
+                x = 1e-20;
+            double N = 0, M = 0;
+            Punto(regione, x, N, M);
+            if (regione == 4 && xn == m_x3)
+                Nx3 = N;
+            if (p.N.size() >= kPuntiMassimi)
+                throw Errore(CodiceErrore::MemoriaInsufficiente);
+            p.N.push_back(N);
+            p.M.push_back(M);
+            p.xn.push_back(x);
+            if (regione == 7 && M <= 0)
+                break;
+            const double prossimo = xn + k.s;
+            if (!(prossimo > xn)) // the step no longer moves a neutral axis this deep
+                throw Errore(CodiceErrore::Overflow);
+            xn = prossimo;
+        }
+    }
+
+    void ImpostaX3(double x3) { m_x3 = x3; }
+
+private:
+    void Punto(int regione, double xn, double& N, double& M)
+    {
+        double s2 = 0, s1 = 0;
+        double ylim = 0, a = 0; // rectangle zone limit; η = a·(xn − y)
+        switch (regione) {
+        case 1: {
+            const double e2 = Dividi(-k.eud * (k.cp - xn), k.d - xn);
+            s2 = std::fabs(e2) >= k.eyd ? -k.fyd : k.Es * e2;
+            s1 = -k.fyd;
+            break;
+        }
+        case 2:
+        case 3: {
+            const double e2 = Dividi(k.eud * (xn - k.cp), k.d - xn);
+            if (regione == 2 && e2 < 0)
+                s2 = std::fabs(e2) >= k.eyd ? -k.fyd : -k.Es * std::fabs(e2);
+            else
+                s2 = sigmaCompressa(e2, k.eyd, k.fyd, k.Es);
+            s1 = -k.fyd;
+            ylim = xn - 0.2 * (k.d - xn);
+            a = Dividi(5.0, k.d - xn);
+            break;
+        }
+        default: {
+            const double e2 = Dividi(k.ecu * (xn - k.cp), xn);
+            s2 = sigmaCompressa(e2, k.eyd, k.fyd, k.Es);
+            if (regione == 4) {
+                s1 = -k.fyd;
+            } else if (regione == 5 || regione == 6) {
+                const double e1 = Dividi(-k.ecu * (k.d - xn), xn);
+                s1 = k.Es * e1;
+            } else {
+                const double e1 = Dividi(k.ecu * (xn - k.d), xn);
+                s1 = e1 >= k.eyd ? k.fyd : k.Es * e1;
+            }
+            ylim = xn * 0.015 / 0.035;
+            a = Dividi(1.75, xn);
+            break;
+        }
+        }
+
+        double Nc = 0, Mc = 0;
+        if (regione != 1)
+            Calcestruzzo(regione, xn, ylim, a, Nc, Mc);
+
+        N = Finito(k.As2 * s2 + Nc + k.As1 * s1);
+        M = Finito(Mc + k.As2 * s2 * (k.yG - k.cp) - k.As1 * s1 * ((k.H - k.yG) - k.c));
+    }
+
+    // Concrete strips from the compressed face down to the neutral axis.
+    void Calcestruzzo(int regione, double xn, double ylim, double a, double& Nc, double& Mc)
+    {
+        const double strisce = xn / k.delta + 1;
+        if (m_lavoro + strisce > kStrisceMassime) {
+            SommaStrisceChiusa(k.larghezza, k.fcd, k.delta, k.yG, xn, ylim, a, Nc, Mc);
+            return;
+        }
+        m_lavoro += strisce;
+
+        const bool regioni23 = (regione == 2 || regione == 3);
+        const double dmx = k.d - xn;
+        for (double y = 0; y <= xn; y += k.delta) {
+            double sc;
+            if (y <= ylim) {
+                sc = k.fcd;
+            } else {
+                const double eta = regioni23 ? 5 * (xn - y) / dmx : 1.75 * (xn - y) / xn;
+                sc = k.fcd * (2 * eta - eta * eta);
+            }
+            const double f = sc * k.delta * k.larghezza(y);
+            Nc += f;
+            Mc += f * (k.yG - y);
+        }
+        (void)a;
+    }
+
+    const DatiSweep& k;
+    double m_x3 = 0;
+    double m_lavoro = 0;
+};
+
+} // namespace
+
+void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::string& msg)
+{
+    const bool direzY = (Direz == "Y");
+
+    // Step 1: settings and reset of the direction.
+    DatiSweep k{};
+    k.s = DeltaN() > 0 ? DeltaN() : 1.0;
+    k.delta = DeltaX() > 0 ? DeltaX() : 1.0;
+    auto& listaN = direzY ? m_NY : m_NZ;
+    auto& listaM = direzY ? m_MY : m_MZ;
+    listaN = std::vector<double>{0.0};
+    listaM = std::vector<double>{0.0};
+    if (direzY) {
+        MrdY(0);
+        SigmaInfY(0);
+        SigmaSupY(0);
+        xnY(0);
+    } else {
+        MrdZ(0);
+        SigmaInfZ(0);
+        SigmaSupZ(0);
+        xnZ(0);
+    }
+
+    // Step 2: faces chosen by the sign of the moment.
+    const double Med = direzY ? Med_y() : Med_z();
+    const bool positivo = Med >= 0;
+    const double AsInf = direzY ? As_inf() : As_infY();
+    const double AsSup = direzY ? As_sup() : As_supY();
+    k.As1 = positivo ? AsInf : AsSup;
+    k.As2 = positivo ? AsSup : AsInf;
+    k.cp = positivo ? Copriferro_Sup() : Copriferro_Inf();
+    k.c = positivo ? Copriferro_Inf() : Copriferro_Sup();
+    k.fcd = fcd();
+    k.fyd = fyd();
+    k.Es = Es();
+    k.ecu = eps_cu();
+    k.eyd = eps_yd();
+    k.eud = eps_ud();
+
+    // Steps 3 to 5: the sweep. Every arithmetic fault ends the call as a value.
+    Procedi = true;
+    Punti p;
+    double Nx3 = 0;
+    try {
+        const GeometriaDominio g = geometriaDominio(direzY, positivo);
+        k.H = g.H;
+        k.d = k.H - k.c;
+        k.yG = Finito(g.yG);
+        k.larghezza = g.sezioneT ? LarghezzaStrisce(g.bordo, g.Bf, g.bw, g.t, g.Ht)
+                                 : LarghezzaStrisce(g.B);
+
+        const double x0 = Dividi(k.eud * k.cp - k.eyd * k.d, k.eud - k.eyd);
+        const double x1 = 0;
+        const double x2 = 0.166666666 * k.d;
+        const double x3 = Finito(k.d * 0.35 / 1.35);
+        const double x4 = Dividi(k.ecu * k.d, k.eyd + k.ecu);
+        const double x5 = k.d;
+        const double x6 = k.H;
+        double x7 = Finito(2000 * k.H);
+        // Without concrete strength the last region has nothing that could turn the moment:
+        // the bar stresses settle and the curve would run on unchanged to 2000·H.
+        if (!(k.fcd > 0) && x7 > 2 * k.H)
+            x7 = 2 * k.H;
+
+        Sweep sweep(k);
+        sweep.ImpostaX3(x3);
+        const double limiti[8] = {x0, x1, x2, x3, x4, x5, x6, x7};
+        for (int r = 1; r <= 7; ++r)
+            sweep.Regione(r, limiti[r - 1], limiti[r], p);
+        Nx3 = sweep.Nx3;
+    } catch (const Errore& e) {
+        Procedi = false;
+        msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + '\n' + e.what();
+        return;
+    } catch (const std::bad_alloc&) {
+        Procedi = false;
+        msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + '\n' +
+              Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
+        return;
+    }
+
+    // Step 6: units.
+    const std::size_t n = p.N.size();
+    std::vector<double> Nk(n + 1, 0.0), Mk(n + 1, 0.0);
+    for (std::size_t j = 0; j < n; ++j) {
+        Nk[j + 1] = p.N[j] / 1000;
+        Mk[j + 1] = p.M[j] / 1000000;
+    }
+
+    // Step 7: resisting moment at Ned, interpolated in N between the bracketing points.
+    const double Ned = Ned_x();
+    double Mrd = 0, xr = 0;
+    if (n > 0) {
+        double Nlo = Nk[1], Nhi = Nk[1], Mlo = 0, Mhi = 0;
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (Nk[j] <= Ned) {
+                Nlo = Nk[j];
+                Mlo = Mk[j];
+            }
+            if (Nk[j] >= Ned) {
+                Nhi = Nk[j];
+                Mhi = Mk[j];
+            }
+            if (Ned > Nhi || Nlo > Ned)
+                continue;
+            Mrd = Nhi != Nlo ? Mlo + (Mhi - Mlo) * (Ned - Nlo) / (Nhi - Nlo) : Mlo;
+            xr = p.xn[j - 1];
+            if (Mrd == 0)
+                Mrd = 1e-15;
+            break;
+        }
+    }
+    if (xr == 0)
+        xr = 1e-14;
+
+    // Step 8: bar stresses at the resisting point, concrete at εcu at the compressed face.
+    const double x = xr;
+    double sInf = 0;
+    const double e2 = Finito(k.ecu * (x - k.cp) / x);
+    const double sSup = e2 > k.eyd ? k.fyd : Finito(k.Es * e2);
+    if (Nx3 / 1000 >= Ned) {
+        sInf = k.fyd;
+    } else {
+        const double e1 = Finito(k.ecu * (k.d - x) / x);
+        sInf = e1 > k.eyd ? k.fyd : Finito(k.Es * e1);
+    }
+
+    // Steps 9 and 10: store the lists and the results.
+    listaN = std::move(Nk);
+    listaM = std::move(Mk);
+    if (direzY) {
+        MrdY(Mrd);
+        SigmaInfY(sInf);
+        SigmaSupY(sSup);
+        xnY(xr);
+    } else {
+        MrdZ(Mrd);
+        SigmaInfZ(sInf);
+        SigmaSupZ(sSup);
+        xnZ(xr);
+    }
+}
+
+} // namespace kalvora10
