@@ -1,21 +1,354 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
+#include <string>
+#include <vector>
 
-#include "kalvora10/kalvora10.hpp"
+#include "fixture_sezioni.hpp"
 
 using namespace kalvora10;
+using kalvora10::prova::RettangoloEsempio;
+using kalvora10::prova::TEsempio;
 
-TEST(Prova, esempio)
+namespace {
+
+struct Dominio {
+    std::vector<double> N, M;
+    std::size_t n() const { return N.size() - 1; }
+};
+
+Dominio LeggiY(const clsSezione& s)
+{
+    Dominio d;
+    s.Ny_Dominio(d.N);
+    s.My_Dominio(d.M);
+    return d;
+}
+
+Dominio LeggiZ(const clsSezione& s)
+{
+    Dominio d;
+    s.Nz_Dominio(d.N);
+    s.Mz_Dominio(d.M);
+    return d;
+}
+
+} // namespace
+
+TEST(Dominio, rectangle_example_points_and_resisting_moment)
 {
     clsGenSondrel g;
-    g.CreaSezRett("Trave", "x", 300, 500, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);
-    auto s = std::dynamic_pointer_cast<clsSezRett>(g.Sezioni()->Item(1));
-    s->As_inf(603.19); s->As_sup(603.19);
-    double fyd = 450 / 1.15;
-    g.CreaMateriale_Sezione("C25/30", 30, 24.9, 1.5, 0.85, 0, 0, 0, 0, 0, 0.002, 0.0035, 24.9 * 0.85 / 1.5, 0, "B450C", 450, 1.15, 210000, fyd, fyd / 210000, 0.01);
-    bool ok; std::string msg;
+    auto s = RettangoloEsempio(g);
+    bool ok = false;
+    std::string msg = "untouched";
     s->CalcolaNMDominioSezRett("Y", ok, msg);
-    std::vector<double> N; s->Ny_Dominio(N);
-    std::printf("ok=%d n=%zu Mrd=%.17g xn=%.17g si=%.17g ss=%.17g\n", ok, N.size() - 1, s->MrdY(), s->xnY(), s->SigmaInfY(), s->SigmaSupY());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(msg, "untouched");
+
+    const Dominio d = LeggiY(*s);
+    EXPECT_EQ(d.M.size(), d.N.size());
+    EXPECT_EQ(d.N[0], 0.0);
+    EXPECT_EQ(d.M[0], 0.0);
+    // First point: x0 = −62.16 mm, both bar groups yielded in tension.
+    EXPECT_NEAR(d.N[1], -2 * 603.19 * 391.3 / 1000, 1e-9);
+    EXPECT_NEAR(d.N[1], -472.06, 0.005);
+    EXPECT_NEAR(d.M[1], 0.0, 1e-9);
+    // About 700 points; the last is the first of region 7 with M ≤ 0, near xn = 631 mm.
+    EXPECT_GT(d.n(), 650u);
+    EXPECT_LT(d.n(), 750u);
+    EXPECT_LE(d.M[d.n()], 0.0);
+    EXPECT_GT(d.M[d.n() - 1], 0.0);
+    const double x0 = (0.01 * 40 - 0.0019565 * 460) / (0.01 - 0.0019565);
+    EXPECT_NEAR(x0, -62.16, 0.005);
+    const double xUltimo = x0 + 0 + (d.n() - 1); // regions revisit their boundaries
+    EXPECT_GT(xUltimo, 600);
+
+    EXPECT_NEAR(s->MrdY(), 101.9, 0.05);
+    EXPECT_EQ(s->xnY(), 65.0);
+    EXPECT_EQ(s->SigmaInfY(), 391.3);
+}
+
+TEST(Dominio, last_point_lies_near_631_mm)
+{
+    // Ned above every point but the last few: the bracket closes at the last point of the sweep.
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    const Dominio d = LeggiY(*s);
+    s->Ned_x(d.N[d.n()]);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_NEAR(s->xnY(), 631, 1.0);
+}
+
+TEST(Dominio, T_example_centroid_first_point_and_resisting_moment)
+{
+    clsGenSondrel g;
+    auto s = TEsempio(g);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezT("Y", ok, msg);
+    ASSERT_TRUE(ok) << msg;
+    const Dominio d = LeggiY(*s);
+    EXPECT_NEAR(d.N[1], -592.53, 0.005);
+    // First point: both groups yield in tension about yG = 233.82 mm.
+    EXPECT_NEAR(d.M[1], 130.62, 0.005);
+    const double yG = (135000.0 * 375 + 120000.0 * 75) / 255000.0;
+    EXPECT_NEAR(yG, 233.82, 0.005);
+    EXPECT_NEAR(d.M[1], (-307.88 * 391.3 * (yG - 40) + 1206.37 * 391.3 * ((600 - yG) - 40)) / 1e6, 1e-9);
+    EXPECT_NEAR(s->MrdY(), 252.1, 0.05);
+    EXPECT_EQ(s->xnY(), 70.0);
+}
+
+TEST(Dominio, negative_moment_swaps_groups_and_covers)
+{
+    clsGenSondrel g;
+    auto pos = RettangoloEsempio(g, 10);
+    auto neg = RettangoloEsempio(g, -10);
+    bool ok = false;
+    std::string msg;
+    pos->CalcolaNMDominioSezRett("Y", ok, msg);
+    neg->CalcolaNMDominioSezRett("Y", ok, msg);
+    const Dominio dp = LeggiY(*pos), dn = LeggiY(*neg);
+    EXPECT_EQ(dp.N, dn.N);
+    EXPECT_EQ(dp.M, dn.M);
+
+    // Unequal groups: a hogging moment on a section equals the sagging moment on its mirror.
+    auto a = RettangoloEsempio(g, -50);
+    a->As_inf(402);
+    a->As_sup(1206);
+    a->Copriferro_Sup(35);
+    auto b = RettangoloEsempio(g, 50);
+    b->As_inf(1206);
+    b->As_sup(402);
+    b->Copriferro_Inf(35);
+    a->CalcolaNMDominioSezRett("Y", ok, msg);
+    b->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_EQ(LeggiY(*a).N, LeggiY(*b).N);
+    EXPECT_EQ(LeggiY(*a).M, LeggiY(*b).M);
+    EXPECT_EQ(a->MrdY(), b->MrdY());
+}
+
+TEST(Dominio, equal_yield_and_ultimate_strain_fails_with_message)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->MrdY(5);
+    s->eps_ud(s->eps_yd());
+    bool ok = true;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(msg.rfind("Errore nel calcolo dei Valori di Nrd , Mrd\n", 0), 0u) << msg;
+    EXPECT_GT(msg.size(), std::string("Errore nel calcolo dei Valori di Nrd , Mrd\n").size());
+    const Dominio d = LeggiY(*s);
+    EXPECT_EQ(d.n(), 0u);
+    EXPECT_EQ(d.N[0], 0.0);
+    EXPECT_EQ(s->MrdY(), 0.0);
+    EXPECT_EQ(s->xnY(), 0.0);
+}
+
+TEST(Dominio, zero_depth_fails_as_a_value)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->Altezza(0);
+    s->Copriferro_Inf(0);
+    s->Copriferro_Sup(0);
+    bool ok = true;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(LeggiY(*s).n(), 0u);
+}
+
+TEST(Dominio, T_with_no_area_fails_as_a_value)
+{
+    clsGenSondrel g;
+    auto s = TEsempio(g);
+    s->Base(0);
+    s->BaseInf(0);
+    bool ok = true;
+    std::string msg;
+    s->CalcolaNMDominioSezT("Y", ok, msg);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(msg.find("Divisione per zero"), std::string::npos) << msg;
+}
+
+TEST(Dominio, Ned_outside_the_domain_leaves_Mrd_zero)
+{
+    for (double Ned : {-472.07, -1000.0, 5000.0}) {
+        clsGenSondrel g;
+        auto s = RettangoloEsempio(g, 90, Ned);
+        bool ok = false;
+        std::string msg;
+        s->CalcolaNMDominioSezRett("Y", ok, msg);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(s->MrdY(), 0.0) << Ned;
+        EXPECT_EQ(s->xnY(), 1e-14) << Ned;
+        EXPECT_EQ(s->SigmaInfY(), 391.3) << Ned;
+        EXPECT_LT(s->SigmaSupY(), -1e15) << Ned;
+    }
+}
+
+TEST(Dominio, Ned_on_a_point_gives_its_moment_or_1e15)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    const Dominio d = LeggiY(*s);
+    s->Ned_x(d.N[200]);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_EQ(s->MrdY(), d.M[200]);
+    // The first point has M exactly 0 (equal groups): the moment becomes 1e-15.
+    s->Ned_x(d.N[1]);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_EQ(s->MrdY(), 1e-15);
+}
+
+TEST(Dominio, two_directions_leave_each_other_alone)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->As_infY(402);
+    s->As_supY(402);
+    s->Med_z(20);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    const Dominio y1 = LeggiY(*s);
+    const double mrdY = s->MrdY();
+    s->CalcolaNMDominioSezRett("Z", ok, msg);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(LeggiY(*s).M, y1.M);
+    EXPECT_EQ(s->MrdY(), mrdY);
+    const Dominio z1 = LeggiZ(*s);
+    const double mrdZ = s->MrdZ();
+    EXPECT_NE(z1.N, y1.N);
+
+    s->Ned_x(100);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_NE(s->MrdY(), mrdY);
+    EXPECT_EQ(s->MrdZ(), mrdZ);
+    EXPECT_EQ(LeggiZ(*s).N, z1.N);
+}
+
+TEST(Dominio, lower_case_direction_computes_Z)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->As_infY(402);
+    s->As_supY(402);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("y", ok, msg);
+    ASSERT_TRUE(ok);
+    std::vector<double> v;
+    EXPECT_THROW(s->Ny_Dominio(v), Errore);
+    EXPECT_NO_THROW(s->Nz_Dominio(v));
+    EXPECT_GT(v.size(), 1u);
+}
+
+TEST(Dominio, queries_before_the_domain_ran_raise_and_leave_the_list)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    std::vector<double> v{1, 2, 3};
+    for (auto q : {&clsSezione::Ny_Dominio, &clsSezione::My_Dominio, &clsSezione::Nz_Dominio,
+                   &clsSezione::Mz_Dominio}) {
+        try {
+            ((*s).*q)(v);
+            ADD_FAILURE() << "no error";
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.Codice(), CodiceErrore::IndiceFuoriIntervallo);
+        }
+        EXPECT_EQ(v, (std::vector<double>{1, 2, 3}));
+    }
+}
+
+TEST(Dominio, non_positive_steps_mean_one_millimetre)
+{
+    clsGenSondrel g;
+    auto a = RettangoloEsempio(g);
+    auto b = RettangoloEsempio(g);
+    b->DeltaN(0);
+    b->DeltaX(-3);
+    bool ok = false;
+    std::string msg;
+    a->CalcolaNMDominioSezRett("Y", ok, msg);
+    b->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_EQ(LeggiY(*a).N, LeggiY(*b).N);
+    EXPECT_EQ(LeggiY(*a).M, LeggiY(*b).M);
+    EXPECT_EQ(b->DeltaN(), 0.0);
+    EXPECT_EQ(b->DeltaX(), -3.0);
+}
+
+TEST(Dominio, no_concrete_strength_ends_without_sweeping_to_2000H)
+{
+    // The compressed-face bars outweigh the tension-face bars and the concrete carries nothing:
+    // the moment never turns. The sweep stops at twice the depth instead of 2000·H.
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->fcd(0);
+    s->As_sup(2000);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    ASSERT_TRUE(ok) << msg;
+    const Dominio d = LeggiY(*s);
+    EXPECT_LT(d.n(), 1200u);
+    EXPECT_GT(d.M[d.n()], 0.0);
+}
+
+TEST(Dominio, almost_no_concrete_strength_sweeps_the_last_region_in_closed_form)
+{
+    // A concrete of negligible strength: the moment stays positive up to 2000·H, so every
+    // point of the last region is stored; the strips are summed in closed form once the strip
+    // count would explode, and the points continue smoothly.
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->Altezza(100);
+    s->Copriferro_Inf(20);
+    s->Copriferro_Sup(20);
+    s->Base(100);
+    s->As_sup(2000);
+    s->fcd(1e-9);
+    s->DeltaN(2);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    ASSERT_TRUE(ok) << msg;
+    const Dominio d = LeggiY(*s);
+    EXPECT_GT(d.n(), 99'000u); // 2000·H / 2 mm
+    for (std::size_t j = 1000; j <= d.n(); ++j) { // all in the last region
+        ASSERT_TRUE(std::isfinite(d.N[j]) && std::isfinite(d.M[j]));
+        ASSERT_LE(std::fabs(d.N[j] - d.N[j - 1]), 1.0) << j; // no jump where the summing changes
+    }
+}
+
+TEST(Dominio, T_in_Z_and_hogging_take_the_right_faces)
+{
+    clsGenSondrel g;
+    auto s = TEsempio(g, -100);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezT("Y", ok, msg);
+    ASSERT_TRUE(ok);
+    // Bottom face compressed: the web is compressed and its strips are 300 mm wide.
+    const double MrdHog = s->MrdY();
+    EXPECT_GT(MrdHog, 0);
+    EXPECT_LT(MrdHog, 252.1);
+
+    s->As_infY(402);
+    s->As_supY(402);
+    s->Med_z(30);
+    s->CalcolaNMDominioSezT("Z", ok, msg);
+    ASSERT_TRUE(ok);
+    s->Med_z(-30);
+    const double mrdZ = s->MrdZ();
+    s->CalcolaNMDominioSezT("Z", ok, msg);
+    EXPECT_EQ(s->MrdZ(), mrdZ); // symmetric about the web
 }
