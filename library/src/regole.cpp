@@ -1,24 +1,102 @@
-// Code minimums and ductility limits.
+// Code minimums and ductility limits (D.M. 14/01/2008, §4.1.6): reinforcement ratios, minimum and
+// maximum steel, stirrup rules and bars per row. The text "Pilastro" (exact) selects the column
+// rules, any other text the beam rules. Gross area, beam width and row length come from the
+// kind-specific hooks. Arithmetic faults raise Errore; nothing returns inf/NaN.
+#include <cmath>
+#include <cstdint>
+
+#include "aritmetica.hpp"
+#include "kalvora10/barre.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/errore.hpp"
 
 namespace kalvora10 {
 
 namespace {
-[[noreturn]] void manca() { throw Errore(CodiceErrore::ArgomentoNonValido, "non implementato"); }
+
+bool pilastro(const std::string& TipoSezione) { return TipoSezione == "Pilastro"; }
+
 } // namespace
 
-std::int16_t clsSezione::NFerriMassimo(PosizioneFerri, std::int16_t) const { manca(); }
-double clsSezione::percMinAs() const { manca(); }
-double clsSezione::percA1s() const { manca(); }
-double clsSezione::percMaxAs() const { manca(); }
-double clsSezione::percAs() const { manca(); }
-double clsSezione::AsMin() const { manca(); }
-double clsSezione::AsMax() const { manca(); }
-double clsSezione::AstaffeMin() const { manca(); }
-double clsSezione::fStaffeMinNorm() const { manca(); }
-double clsSezione::passoStaffeMinNorm() const { manca(); }
-double clsSezione::passoStaffeMaxNorm() const { manca(); }
-double clsSezione::Astaffe_ml() { manca(); }
+double clsSezione::percAs() const { return detail::Dividi(As_inf(), areaLorda()); }
+
+double clsSezione::percA1s() const { return detail::Dividi(As_sup(), areaLorda()); }
+
+double clsSezione::percMinAs() const { return detail::Dividi(1.4, fyk()); }
+
+double clsSezione::percMaxAs() const { return detail::Finito(percA1s() + detail::Dividi(3.5, fyk())); }
+
+double clsSezione::AsMin() const
+{
+    double A1 = 0, A2 = 0;
+    if (pilastro(TipoSezione())) {
+        // 10 % of the axial force (taken in N) carried by the steel at fyd, or 0.3 % of Ac.
+        A1 = detail::Dividi(0.10 * (1000 * Ned_x()), fyd());
+        A2 = detail::Finito(0.003 * areaLorda());
+    } else {
+        const double bt = larghezzaRegole();
+        A1 = detail::Dividi(0.26 * fctm() * bt * H_Utile(), fyk());
+        A2 = detail::Finito(0.0013 * bt * H_Utile());
+    }
+    return A2 > A1 ? A2 : A1;
+}
+
+double clsSezione::AsMax() const { return detail::Finito(0.04 * areaLorda()); }
+
+double clsSezione::AstaffeMin() const
+{
+    if (pilastro(TipoSezione()))
+        return 0;
+    return detail::Finito(1.5 * larghezzaRegole());
+}
+
+double clsSezione::Astaffe_ml()
+{
+    // A spacing of 0 means "not given": three stirrups per metre (333 mm) are laid and kept on the
+    // section. The result is formed first so that a fault leaves the section as it was.
+    const bool senzaPasso = passoStaffe() == 0;
+    const double passo = senzaPasso ? 333.0 : passoStaffe();
+    const double risultato = detail::Dividi(Astaffa() * 1000, passo);
+    if (senzaPasso)
+        passoStaffe(passo);
+    return risultato;
+}
+
+double clsSezione::fStaffeMinNorm() const { return 6; }
+
+double clsSezione::passoStaffeMinNorm() const
+{
+    double r = 10;
+    if (pilastro(TipoSezione()))
+        r = detail::Dividi(FmaxStringa(stringaAs_inf()), 4);
+    if (r < fStaffe())
+        r = fStaffe();
+    return r;
+}
+
+double clsSezione::passoStaffeMaxNorm() const
+{
+    if (pilastro(TipoSezione())) {
+        const double r = detail::Finito(12 * FminStringa(stringaAs_inf()));
+        return r < 250 ? r : 250;
+    }
+    const double r = detail::Finito(0.8 * H_Utile());
+    return r < 333 ? r : 333;
+}
+
+std::int16_t clsSezione::NFerriMassimo(PosizioneFerri PosFer, std::int16_t dFer) const
+{
+    const double L = lunghezzaFila(PosFer);
+
+    // Twice the diameter is a 16-bit quantity: beyond its range the call overflows.
+    const int doppio = 2 * static_cast<int>(dFer);
+    if (doppio < INT16_MIN || doppio > INT16_MAX)
+        throw Errore(CodiceErrore::Overflow);
+
+    const double n = std::floor(detail::Dividi(L, static_cast<double>(doppio))) - 1;
+    if (!(n >= INT16_MIN && n <= INT16_MAX))
+        throw Errore(CodiceErrore::Overflow);
+    return static_cast<std::int16_t>(n);
+}
 
 } // namespace kalvora10
