@@ -10,4 +10,5 @@
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/enumerazioni.hpp"
 #include "kalvora10/errore.hpp"
+#include "kalvora10/formato.hpp"
 #include "kalvora10/notifica.hpp"
