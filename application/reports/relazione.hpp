@@ -1,0 +1,23 @@
+#pragma once
+// Sondrel: the extended report ("Relazione Estesa") of one section: data, materials and the
+// outcome of every check, as it stands on the section after its verification.
+
+#include <string>
+
+#include "reports/scrittore.hpp"
+
+namespace kalvora10
+{
+class clsSezione;
+}
+
+namespace sondrel
+{
+
+// Empties `area` and writes the whole report of `sezione`. `Wlim` is the crack-width limit as the
+// editor's field shows it ("0,4"): compared with Wd as a number read with the Italian convention
+// and printed as it is. A line whose value cannot be computed (a library member that raises, a
+// ratio with a zero divisor, a limit that is not a number) is left out; nothing is reported.
+void ScriviRelazione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, const std::string& Wlim);
+
+} // namespace sondrel
