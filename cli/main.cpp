@@ -1,3 +1,12 @@
+// sondrel-cli: the batch tool over job files (see comandi/cli.hpp).
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() { std::cerr << "sondrel-cli: non ancora disponibile\n"; return 2; }
+#include "comandi/cli.hpp"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> argomenti(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return sondrel::cli::Esegui(argomenti, std::cout, std::cerr);
+}

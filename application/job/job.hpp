@@ -1,0 +1,67 @@
+#pragma once
+// Sondrel: job files. A job is the list of sections a user works on; a job file (UTF-8 JSON,
+// conventionally *.sondrel.json) keeps it between runs:
+//
+//   { "format": "sondrel-job", "version": 1,
+//     "sections": [ { "kind": "rettangolare", "Base": 300, …, "Wlim": 0.4 }, … ] }
+//
+// Every key of a section but `kind` and `Wlim` is a section property spelled as the section
+// classes spell it; results are never read, they are recomputed.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvora10
+{
+class clsGenSondrel;
+}
+
+namespace sondrel
+{
+
+// Section kinds, as the program records them by position.
+inline constexpr int kSezioneRettangolare = 1; // clsSezRett, "rettangolare" in a file
+inline constexpr int kSezioneT = 2;            // clsSezT, "T" in a file
+
+// Crack-width limit W.lim of a new section, mm.
+inline constexpr double kWlimPredefinito = 0.4;
+
+// What the program keeps beside each section of the manager's list.
+struct VoceLavoro {
+    int tipo = kSezioneRettangolare; // kSezioneRettangolare or kSezioneT
+    double Wlim = kWlimPredefinito;  // crack-width limit W.lim, mm
+    bool operator==(const VoceLavoro&) const = default;
+};
+
+// A job file that cannot be read, is refused or cannot be written. what() is an Italian message
+// that names the file and, for a section, its position and the key.
+class ErroreLavoro : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a job file into the manager: on success the manager's list holds exactly the file's
+// sections in file order (the first current), and voci[k] belongs to position k + 1. A file that
+// is refused raises ErroreLavoro and changes nothing: the sections are built in a fresh manager
+// and handed over only when all of them have loaded.
+void ApriLavoro(const std::filesystem::path& file, kalvora10::clsGenSondrel& gestore,
+                std::vector<VoceLavoro>& voci);
+
+// The same from the text of a job file; nomeFile names it in the messages.
+void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10::clsGenSondrel& gestore,
+                 std::vector<VoceLavoro>& voci);
+
+// The job file text of every section of the manager (each stored input property at full double
+// precision, plus W.lim from voci, 0.4 for a position voci does not reach), ending in a line feed.
+// A property that is not a finite number raises ErroreLavoro.
+std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci);
+
+// Writes the job file; the old file stays as it was unless the new one was written completely.
+void SalvaLavoro(const std::filesystem::path& file, const kalvora10::clsGenSondrel& gestore,
+                 const std::vector<VoceLavoro>& voci);
+
+} // namespace sondrel

@@ -1,0 +1,52 @@
+#include "comandi/cli.hpp"
+
+#include <ostream>
+
+#include "comandi/notifica_console.hpp"
+
+namespace sondrel::cli
+{
+
+void Uso(std::ostream& flusso)
+{
+    flusso << "Uso: sondrel-cli verify LAVORO [--domain]\n"
+              "     sondrel-cli report LAVORO [--extended | --table]\n"
+              "     sondrel-cli design LAVORO [-o USCITA]\n"
+              "\n"
+              "  verify   verifica ogni sezione del lavoro; risultati JSON sullo standard output\n"
+              "           (--domain aggiunge i punti N, M dei domini)\n"
+              "  report   relazione di ogni sezione (tabella, oppure estesa con --extended)\n"
+              "  design   progetto delle armature di ogni sezione; con -o scrive il lavoro progettato\n"
+              "\n"
+              "Stato di uscita: 0 eseguito, 1 calcolo non riuscito per qualche sezione,\n"
+              "2 errore d'uso o file di lavoro rifiutato.\n";
+}
+
+int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+{
+    // The library's design members show their messages on standard error.
+    const NotificaInstallata notifica(err);
+
+    if (argomenti.empty()) {
+        err << "sondrel-cli: manca il comando.\n";
+        Uso(err);
+        return kEsitoUso;
+    }
+    const std::string& comando = argomenti.front();
+    const std::vector<std::string> resto(argomenti.begin() + 1, argomenti.end());
+    if (comando == "-h" || comando == "--help") {
+        Uso(out);
+        return kEsitoOk;
+    }
+    if (comando == "verify")
+        return Verify(resto, out, err);
+    if (comando == "report" || comando == "design") {
+        err << "sondrel-cli " << comando << ": non ancora disponibile\n";
+        return kEsitoUso;
+    }
+    err << "sondrel-cli: comando sconosciuto \"" << comando << "\".\n";
+    Uso(err);
+    return kEsitoUso;
+}
+
+} // namespace sondrel::cli

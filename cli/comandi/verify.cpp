@@ -1,0 +1,155 @@
+// sondrel-cli verify JOB [--domain]: every section of a job checked as the editor's verification
+// run checks it, written as JSON.
+#include <optional>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "comandi/cli.hpp"
+#include "job/job.hpp"
+#include "job/json_testo.hpp"
+#include "kalvora10/clsGenSondrel.hpp"
+#include "model/verifica.hpp"
+
+namespace sondrel::cli
+{
+
+namespace
+{
+
+using Json = nlohmann::ordered_json;
+
+template <class T> Json valore(const std::optional<T>& v)
+{
+    return v ? Json(*v) : Json(nullptr);
+}
+
+Json bloccoDominio(const EsitoDominio& d, bool direzY, bool conPunti)
+{
+    const char* suffisso = direzY ? "Y" : "Z";
+    Json j;
+    j["Procedi"] = d.Procedi;
+    j["msg"] = d.msg;
+    j["n"] = d.n;
+    j[std::string("Mrd") + suffisso] = valore(d.Mrd);
+    j[std::string("xn") + suffisso] = valore(d.xn);
+    j[std::string("SigmaInf") + suffisso] = valore(d.SigmaInf);
+    j[std::string("SigmaSup") + suffisso] = valore(d.SigmaSup);
+    if (conPunti) {
+        j["N"] = d.N;
+        j["M"] = d.M;
+    }
+    return j;
+}
+
+Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunti)
+{
+    Json j;
+    j["position"] = posizione;
+    j["kind"] = tipo == kSezioneT ? "T" : "rettangolare";
+    j["Y"] = bloccoDominio(e.Y, true, conPunti);
+    j["Z"] = e.Z ? bloccoDominio(*e.Z, false, conPunti) : Json(nullptr);
+
+    const auto& t = e.shear;
+    j["shear"] = {{"Ved", valore(t.Ved)},
+                  {"Vrd_cls", valore(t.Vrd_cls)},
+                  {"Vrsd", valore(t.Vrsd)},
+                  {"Vrcd", valore(t.Vrcd)},
+                  {"Astaffa", valore(t.Astaffa)}};
+
+    const auto& r = e.rules;
+    j["rules"] = {{"percAs", valore(r.percAs)},
+                  {"percA1s", valore(r.percA1s)},
+                  {"percMinAs", valore(r.percMinAs)},
+                  {"percMaxAs", valore(r.percMaxAs)},
+                  {"AsMin", valore(r.AsMin)},
+                  {"AsMax", valore(r.AsMax)},
+                  {"AstaffeMin", valore(r.AstaffeMin)},
+                  {"Astaffe_ml", valore(r.Astaffe_ml)},
+                  {"fStaffeMinNorm", valore(r.fStaffeMinNorm)},
+                  {"passoStaffeMinNorm", valore(r.passoStaffeMinNorm)},
+                  {"passoStaffeMaxNorm", valore(r.passoStaffeMaxNorm)}};
+
+    const auto& c = e.crack;
+    j["crack"] = {{"Procedi", c.Procedi},
+                  {"msg_err", c.msg_err},
+                  {"EPSsm", valore(c.EPSsm)},
+                  {"DELTAsm", valore(c.DELTAsm)},
+                  {"Wd", valore(c.Wd)}};
+
+    const auto& v = e.verdicts;
+    j["verdicts"] = {{"bending", valore(v.bending)},
+                     {"bending_ratio", valore(v.bending_ratio)},
+                     {"shear", valore(v.shear)},
+                     {"crack", valore(v.crack)},
+                     {"rules", valore(v.rules)}};
+
+    Json errori = Json::object();
+    for (const auto& [nome, testo] : e.errors)
+        errori[nome] = testo;
+    j["errors"] = std::move(errori);
+    return j;
+}
+
+} // namespace
+
+int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::string> file;
+    bool conPunti = false;
+    for (const auto& a : argomenti) {
+        if (a == "--domain") {
+            conPunti = true;
+        } else if (!a.empty() && a[0] == '-') {
+            err << "sondrel-cli verify: opzione sconosciuta \"" << a << "\".\n";
+            Uso(err);
+            return kEsitoUso;
+        } else if (file) {
+            err << "sondrel-cli verify: un solo file di lavoro, trovato anche \"" << a << "\".\n";
+            Uso(err);
+            return kEsitoUso;
+        } else {
+            file = a;
+        }
+    }
+    if (!file) {
+        err << "sondrel-cli verify: manca il file di lavoro.\n";
+        Uso(err);
+        return kEsitoUso;
+    }
+
+    kalvora10::clsGenSondrel gestore;
+    std::vector<VoceLavoro> voci;
+    try {
+        ApriLavoro(*file, gestore, voci);
+    } catch (const ErroreLavoro& e) {
+        err << "sondrel-cli verify: " << e.what() << '\n';
+        return kEsitoUso;
+    }
+
+    int esito = kEsitoOk;
+    Json sezioni = Json::array();
+    const auto& lista = gestore.Sezioni();
+    for (int k = 1; k <= lista->Count(); ++k) {
+        const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
+        const EsitoVerifica e = VerificaSezione(*lista->Item(k), voce.Wlim);
+        if (e.calcoloFallito) {
+            esito = kEsitoCalcolo;
+            err << "sondrel-cli verify: sezione " << k << ": calcolo non riuscito per";
+            const char* separatore = " ";
+            for (const auto& [nome, testo] : e.errors) {
+                err << separatore << nome;
+                separatore = ", ";
+            }
+            err << ".\n";
+        }
+        sezioni.push_back(bloccoSezione(k, voce.tipo, e, conPunti));
+    }
+    Json risultato;
+    risultato["sections"] = std::move(sezioni);
+    out << TestoJson(risultato) << '\n';
+    out.flush();
+    return esito;
+}
+
+} // namespace sondrel::cli

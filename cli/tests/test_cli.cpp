@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "comandi/cli.hpp"
+#include "comandi/notifica_console.hpp"
+#include "kalvora10/notifica.hpp"
+
+using namespace sondrel::cli;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::string kEsempio = std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json";
+
+struct Uscita {
+    int stato = -1;
+    std::string out, err;
+    nlohmann::json json() const { return nlohmann::json::parse(out); }
+};
+
+Uscita esegui(const std::vector<std::string>& argomenti)
+{
+    std::ostringstream out, err;
+    Uscita u;
+    u.stato = Esegui(argomenti, out, err);
+    u.out = out.str();
+    u.err = err.str();
+    return u;
+}
+
+// A job file written in a folder of its own, removed at the end.
+class FileLavoro
+{
+public:
+    explicit FileLavoro(const std::string& sezioni)
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("sondrel_cli_" + std::string(info->name()) + "_" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+        std::ofstream(percorso()) << R"({"format": "sondrel-job", "version": 1, "sections": [)" << sezioni
+                                  << "]}";
+    }
+    ~FileLavoro()
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string percorso() const { return (m_dir / "lavoro.sondrel.json").string(); }
+
+private:
+    fs::path m_dir;
+};
+
+const char* kTrave =
+    R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40, "Copriferro_Sup": 40,
+        "stringaAs_inf": "3f16", "As_inf": 603.19, "stringaAs_sup": "3f16", "As_sup": 603.19,
+        "Med_y": 90, "Taglio_z": 80)";
+
+} // namespace
+
+TEST(Verify, example_job_gives_the_documented_results)
+{
+    const Uscita u = esegui({"verify", kEsempio});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    EXPECT_EQ(u.err, "");
+    const auto j = u.json();
+    ASSERT_EQ(j.size(), 1u);
+    ASSERT_EQ(j["sections"].size(), 1u);
+    const auto& s = j["sections"][0];
+
+    EXPECT_EQ(s["position"], 1);
+    EXPECT_EQ(s["kind"], "rettangolare");
+    const auto& y = s["Y"];
+    EXPECT_EQ(y["Procedi"], true);
+    EXPECT_EQ(y["msg"], "");
+    EXPECT_EQ(y["n"], 689);
+    EXPECT_EQ(y["MrdY"].get<double>(), 101.88336889775589);
+    EXPECT_EQ(y["xnY"].get<double>(), 64);
+    EXPECT_EQ(y["SigmaInfY"].get<double>(), 391.304347826087);
+    EXPECT_EQ(y["SigmaSupY"].get<double>(), 275.625);
+    EXPECT_FALSE(y.contains("N"));
+    EXPECT_FALSE(y.contains("M"));
+    EXPECT_TRUE(s["Z"].is_null());
+
+    const std::pair<const char*, double> taglio[] = {{"Ved", 80},
+                                                     {"Vrd_cls", 76.72574324566405},
+                                                     {"Vrsd", 65.14406526483798},
+                                                     {"Vrcd", 438.1155},
+                                                     {"Astaffa", 100.53096491487338}};
+    for (const auto& [nome, valore] : taglio)
+        EXPECT_EQ(s["shear"][nome].get<double>(), valore) << nome;
+    const std::pair<const char*, double> regole[] = {{"percAs", 0.004021266666666667},
+                                                     {"percA1s", 0.004021266666666667},
+                                                     {"percMinAs", 0.003111111111111111},
+                                                     {"percMaxAs", 0.011799044444444445},
+                                                     {"AsMin", 203.9673906671791},
+                                                     {"AsMax", 6000},
+                                                     {"AstaffeMin", 450},
+                                                     {"Astaffe_ml", 402.1238596594935},
+                                                     {"fStaffeMinNorm", 6},
+                                                     {"passoStaffeMinNorm", 10},
+                                                     {"passoStaffeMaxNorm", 333}};
+    for (const auto& [nome, valore] : regole)
+        EXPECT_EQ(s["rules"][nome].get<double>(), valore) << nome;
+    EXPECT_EQ(s["crack"]["Procedi"], true);
+    EXPECT_EQ(s["crack"]["msg_err"], "");
+    EXPECT_EQ(s["crack"]["EPSsm"].get<double>(), 0.0016768214382707248);
+    EXPECT_EQ(s["crack"]["DELTAsm"].get<double>(), 188.46153285034566);
+    EXPECT_EQ(s["crack"]["Wd"].get<double>(), 0.5372277755737975);
+
+    EXPECT_EQ(s["verdicts"]["bending"], true);
+    EXPECT_EQ(s["verdicts"]["bending_ratio"].get<double>(), 0.8833630157078793);
+    EXPECT_EQ(s["verdicts"]["shear"], false);
+    EXPECT_EQ(s["verdicts"]["crack"], false);
+    EXPECT_EQ(s["verdicts"]["rules"], false);
+    EXPECT_TRUE(s["errors"].is_object());
+    EXPECT_TRUE(s["errors"].empty());
+}
+
+TEST(Verify, output_keeps_the_documented_order_and_full_precision_text)
+{
+    const Uscita u = esegui({"verify", kEsempio});
+    ASSERT_EQ(u.stato, kEsitoOk);
+    for (const char* riga : {"\"MrdY\": 101.88336889775589,", "\"xnY\": 64,", "\"SigmaSupY\": 275.625",
+                             "\"Vrcd\": 438.1155,", "\"AsMax\": 6000,", "\"Z\": null,", "\"errors\": {}"})
+        EXPECT_NE(u.out.find(riga), std::string::npos) << riga;
+    // Blocks in the order of the run.
+    std::size_t prima = 0;
+    for (const char* chiave : {"\"position\"", "\"kind\"", "\"Y\"", "\"Z\"", "\"shear\"", "\"rules\"",
+                               "\"crack\"", "\"verdicts\"", "\"errors\""}) {
+        const std::size_t qui = u.out.find(chiave);
+        ASSERT_NE(qui, std::string::npos) << chiave;
+        EXPECT_GT(qui, prima) << chiave;
+        prima = qui;
+    }
+    EXPECT_EQ(u.out.back(), '\n');
+}
+
+TEST(Verify, domain_option_adds_the_points)
+{
+    const Uscita u = esegui({"verify", "--domain", kEsempio});
+    ASSERT_EQ(u.stato, kEsitoOk);
+    const auto y = u.json()["sections"][0]["Y"];
+    ASSERT_EQ(y["N"].size(), 689u);
+    ASSERT_EQ(y["M"].size(), 689u);
+    // Points 1 … n, increasing neutral-axis depth: the first is the pure-tension end.
+    EXPECT_LT(y["N"][0].get<double>(), 0);
+    EXPECT_NE(y["N"][0].get<double>(), 0);
+}
+
+TEST(Verify, biaxial_section_gets_its_z_block)
+{
+    const FileLavoro f(std::string(kTrave) +
+                       R"(, "Med_z": 20, "As_supY": 402.12, "As_infY": 402.12, "Wlim": 0.6})");
+    const Uscita u = esegui({"verify", f.percorso()});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    const auto s = u.json()["sections"][0];
+    ASSERT_TRUE(s["Z"].is_object());
+    EXPECT_EQ(s["Z"]["Procedi"], true);
+    const double r =
+        std::fabs(90 / s["Y"]["MrdY"].get<double>()) + std::fabs(20 / s["Z"]["MrdZ"].get<double>());
+    EXPECT_EQ(s["verdicts"]["bending_ratio"].get<double>(), r);
+    for (const char* nome : {"xnZ", "SigmaInfZ", "SigmaSupZ", "n"})
+        EXPECT_TRUE(s["Z"].contains(nome)) << nome;
+    EXPECT_EQ(s["verdicts"]["crack"], true); // Wd 0.537 against this section's Wlim of 0.6
+}
+
+TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
+{
+    // Section 1: steel without strength; section 2: no bars at all; section 3 is fine.
+    const FileLavoro f(std::string(kTrave) + R"(, "fyk": 0}, )" +
+                       R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40,
+                           "Copriferro_Sup": 40, "Med_y": 90, "Taglio_z": 80}, )" +
+                       kTrave + "}");
+    const Uscita u = esegui({"verify", f.percorso()});
+    EXPECT_EQ(u.stato, kEsitoCalcolo);
+    const auto j = u.json();
+    ASSERT_EQ(j["sections"].size(), 3u);
+
+    const auto& s1 = j["sections"][0];
+    for (const char* nome : {"percMinAs", "percMaxAs", "AsMin"}) {
+        EXPECT_TRUE(s1["rules"][nome].is_null()) << nome;
+        EXPECT_EQ(s1["errors"][nome], "Divisione per zero") << nome;
+    }
+    EXPECT_TRUE(s1["verdicts"]["rules"].is_null());
+
+    const auto& s2 = j["sections"][1];
+    EXPECT_EQ(s2["crack"]["Procedi"], false);
+    for (const char* nome : {"EPSsm", "DELTAsm", "Wd"}) {
+        EXPECT_TRUE(s2["crack"][nome].is_null()) << nome;
+        EXPECT_EQ(s2["errors"][nome], s2["crack"]["msg_err"]) << nome;
+    }
+    EXPECT_TRUE(s2["verdicts"]["crack"].is_null());
+
+    EXPECT_TRUE(j["sections"][2]["errors"].empty());
+    EXPECT_NE(u.err.find("sezione 1"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("sezione 2"), std::string::npos) << u.err;
+    EXPECT_EQ(u.err.find("sezione 3"), std::string::npos) << u.err;
+}
+
+TEST(Verify, column_beyond_its_axial_capacity_fails_bending_as_a_result)
+{
+    const FileLavoro f(R"({"kind": "T", "TipoSezione": "Pilastro", "Base": 300, "BaseInf": 300,
+        "SpessoreT": 100, "Altezza": 300, "Copriferro_Inf": 40, "Copriferro_Sup": 40, "stringaAs_inf": "2f16",
+        "As_inf": 402.12, "stringaAs_sup": "2f16", "As_sup": 402.12, "Ned_x": 3000})");
+    const Uscita u = esegui({"verify", f.percorso()});
+    EXPECT_EQ(u.stato, kEsitoOk) << u.err;
+    const auto s = u.json()["sections"][0];
+    EXPECT_EQ(s["kind"], "T");
+    EXPECT_EQ(s["verdicts"]["bending"], false);
+    EXPECT_TRUE(s["verdicts"]["bending_ratio"].is_null());
+    EXPECT_EQ(s["errors"]["bending_ratio"], "Ned fuori dal dominio Nrd,Mrd");
+}
+
+TEST(Verify, usage_errors_and_refused_jobs_exit_2_with_a_message)
+{
+    struct Caso {
+        const char* descrizione;
+        std::vector<std::string> argomenti;
+        const char* messaggio;
+        bool uso; // the usage text follows
+    };
+    const Caso casi[] = {
+        {"no command", {}, "manca il comando", true},
+        {"unknown command", {"verifica", kEsempio}, "comando sconosciuto \"verifica\"", true},
+        {"verify without job", {"verify"}, "manca il file di lavoro", true},
+        {"verify with two jobs", {"verify", kEsempio, kEsempio}, "un solo file di lavoro", true},
+        {"unknown option", {"verify", kEsempio, "--dominio"}, "opzione sconosciuta \"--dominio\"", true},
+        {"missing job", {"verify", "non-esiste.sondrel.json"}, "File \"non-esiste.sondrel.json\"", false},
+        {"report not there yet", {"report", kEsempio}, "non ancora disponibile", false},
+        {"design not there yet", {"design", kEsempio, "-o", "x.json"}, "non ancora disponibile", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.stato, kEsitoUso);
+        EXPECT_EQ(u.out, "");
+        EXPECT_NE(u.err.find(c.messaggio), std::string::npos) << u.err;
+        EXPECT_EQ(u.err.find("Uso: sondrel-cli verify") != std::string::npos, c.uso) << u.err;
+    }
+}
+
+TEST(Verify, refused_job_names_the_section_and_key_and_prints_no_results)
+{
+    const FileLavoro f(std::string(kTrave) + "}, " + R"({"kind": "rettangolare", "DeltaN": 0.001})");
+    const Uscita u = esegui({"verify", f.percorso()});
+    EXPECT_EQ(u.stato, kEsitoUso);
+    EXPECT_EQ(u.out, "");
+    EXPECT_NE(u.err.find(f.percorso()), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("sezione 2"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("\"DeltaN\""), std::string::npos) << u.err;
+}
+
+TEST(Verify, help_prints_the_usage_on_standard_output)
+{
+    const Uscita u = esegui({"--help"});
+    EXPECT_EQ(u.stato, kEsitoOk);
+    EXPECT_NE(u.out.find("Uso: sondrel-cli verify LAVORO [--domain]"), std::string::npos);
+}
+
+TEST(NotificaConsole, library_messages_go_to_the_error_stream_on_one_line_while_a_command_runs)
+{
+    std::ostringstream err;
+    {
+        const NotificaInstallata n(err);
+        kalvora10::NotificaCorrente().MessaggioCritico("Progetto Armature", "Taglio Eccessivo\nriga due");
+        kalvora10::NotificaCorrente().Beep();
+    }
+    EXPECT_EQ(err.str(), "Progetto Armature: Taglio Eccessivo riga due\n");
+    // Afterwards the silent default is back.
+    kalvora10::NotificaCorrente().MessaggioCritico("x", "y");
+    EXPECT_EQ(err.str(), "Progetto Armature: Taglio Eccessivo riga due\n");
+}
