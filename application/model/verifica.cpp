@@ -9,6 +9,7 @@
 #include "kalvora10/clsSezT.hpp"
 #include "kalvora10/errore.hpp"
 #include "model/controlli.hpp"
+#include "model/dominio_ned.hpp"
 
 namespace sondrel
 {
@@ -128,7 +129,7 @@ EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta)
 
     // Outside the domain: below the first point's N or above the largest N.
     const double Ned = s.Ned_x();
-    d.NedFuori = d.N.empty() || Ned < d.N.front() || Ned > *std::max_element(d.N.begin(), d.N.end());
+    d.NedFuori = d.N.empty() || NedFuoriPunti(d.N, Ned);
     return d;
 }
 

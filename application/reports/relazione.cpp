@@ -7,7 +7,7 @@
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/formato.hpp"
 #include "reports/calcolo.hpp"
-#include "reports/dominio_ned.hpp"
+#include "model/dominio_ned.hpp"
 #include "reports/figure.hpp"
 
 namespace sondrel

@@ -6,7 +6,7 @@
 
 #include "banco_report.hpp"
 #include "model/verifica.hpp"
-#include "reports/dominio_ned.hpp"
+#include "model/dominio_ned.hpp"
 #include "reports/relazione.hpp"
 
 using namespace sondrel;

@@ -1,4 +1,4 @@
-#include "reports/dominio_ned.hpp"
+#include "model/dominio_ned.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -8,6 +8,13 @@
 
 namespace sondrel
 {
+
+bool NedFuoriPunti(const std::vector<double>& Npunti, double Ned)
+{
+    if (Npunti.empty())
+        return false;
+    return Ned < Npunti.front() || Ned > *std::max_element(Npunti.begin(), Npunti.end());
+}
 
 bool NedFuoriDominio(const kalvora10::clsSezione& s, const std::string& Direz)
 {
@@ -20,11 +27,9 @@ bool NedFuoriDominio(const kalvora10::clsSezione& s, const std::string& Direz)
     } catch (const std::exception&) {
         return false; // the direction has not run
     }
-    if (N.size() < 2)
+    if (N.empty())
         return false;
-    const double Ned = s.Ned_x();
-    const double Nmax = *std::max_element(N.begin() + 1, N.end());
-    return Ned < N[1] || Ned > Nmax;
+    return NedFuoriPunti(std::vector<double>(N.begin() + 1, N.end()), s.Ned_x());
 }
 
 bool NedFuoriDominiVerificati(const kalvora10::clsSezione& s)
