@@ -40,7 +40,9 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     }
     if (comando == "verify")
         return Verify(resto, out, err);
-    if (comando == "report" || comando == "design") {
+    if (comando == "report")
+        return Report(resto, out, err);
+    if (comando == "design") {
         err << "sondrel-cli " << comando << ": non ancora disponibile\n";
         return kEsitoUso;
     }

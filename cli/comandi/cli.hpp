@@ -20,6 +20,9 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
 // `verify JOB [--domain]`: argomenti are those after the command name.
 int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err);
 
+// `report JOB [--extended | --table]`.
+int Report(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err);
+
 // The usage text.
 void Uso(std::ostream& flusso);
 

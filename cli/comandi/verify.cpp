@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "comandi/argomenti.hpp"
 #include "comandi/cli.hpp"
 #include "job/job.hpp"
 #include "job/json_testo.hpp"
@@ -95,33 +96,15 @@ Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunt
 
 int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
 {
-    std::optional<std::string> file;
-    bool conPunti = false;
-    for (const auto& a : argomenti) {
-        if (a == "--domain") {
-            conPunti = true;
-        } else if (!a.empty() && a[0] == '-') {
-            err << "sondrel-cli verify: opzione sconosciuta \"" << a << "\".\n";
-            Uso(err);
-            return kEsitoUso;
-        } else if (file) {
-            err << "sondrel-cli verify: un solo file di lavoro, trovato anche \"" << a << "\".\n";
-            Uso(err);
-            return kEsitoUso;
-        } else {
-            file = a;
-        }
-    }
-    if (!file) {
-        err << "sondrel-cli verify: manca il file di lavoro.\n";
-        Uso(err);
+    const auto a = LeggiArgomenti("verify", argomenti, {"--domain"}, false, err);
+    if (!a)
         return kEsitoUso;
-    }
+    const bool conPunti = a->opzioni.count("--domain") > 0;
 
     kalvora10::clsGenSondrel gestore;
     std::vector<VoceLavoro> voci;
     try {
-        ApriLavoro(*file, gestore, voci);
+        ApriLavoro(a->file, gestore, voci);
     } catch (const ErroreLavoro& e) {
         err << "sondrel-cli verify: " << e.what() << '\n';
         return kEsitoUso;

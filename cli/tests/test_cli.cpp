@@ -10,57 +10,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "banco_cli.hpp"
 #include "comandi/cli.hpp"
 #include "comandi/notifica_console.hpp"
 #include "kalvora10/notifica.hpp"
 
 using namespace sondrel::cli;
+using namespace sondrel::cli::prova;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-const std::string kEsempio = std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json";
-
-struct Uscita {
-    int stato = -1;
-    std::string out, err;
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
-
-Uscita esegui(const std::vector<std::string>& argomenti)
-{
-    std::ostringstream out, err;
-    Uscita u;
-    u.stato = Esegui(argomenti, out, err);
-    u.out = out.str();
-    u.err = err.str();
-    return u;
-}
-
-// A job file written in a folder of its own, removed at the end.
-class FileLavoro
-{
-public:
-    explicit FileLavoro(const std::string& sezioni)
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("sondrel_cli_" + std::string(info->name()) + "_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
-        std::ofstream(percorso()) << R"({"format": "sondrel-job", "version": 1, "sections": [)" << sezioni
-                                  << "]}";
-    }
-    ~FileLavoro()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string percorso() const { return (m_dir / "lavoro.sondrel.json").string(); }
-
-private:
-    fs::path m_dir;
-};
 
 const char* kTrave =
     R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40, "Copriferro_Sup": 40,
@@ -238,7 +198,6 @@ TEST(Verify, usage_errors_and_refused_jobs_exit_2_with_a_message)
         {"verify with two jobs", {"verify", kEsempio, kEsempio}, "un solo file di lavoro", true},
         {"unknown option", {"verify", kEsempio, "--dominio"}, "opzione sconosciuta \"--dominio\"", true},
         {"missing job", {"verify", "non-esiste.sondrel.json"}, "File \"non-esiste.sondrel.json\"", false},
-        {"report not there yet", {"report", kEsempio}, "non ancora disponibile", false},
         {"design not there yet", {"design", kEsempio, "-o", "x.json"}, "non ancora disponibile", false},
     };
     for (const auto& c : casi) {

@@ -1,0 +1,50 @@
+#include "comandi/argomenti.hpp"
+
+#include <algorithm>
+#include <ostream>
+
+#include "comandi/cli.hpp"
+
+namespace sondrel::cli
+{
+
+std::optional<Argomenti> LeggiArgomenti(const std::string& comando, const std::vector<std::string>& argomenti,
+                                        const std::vector<std::string>& flag, bool conUscita,
+                                        std::ostream& err)
+{
+    const std::string nome = "sondrel-cli " + comando + ": ";
+    Argomenti a;
+    bool conFile = false;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& x = argomenti[i];
+        if (conUscita && x == "-o") {
+            if (i + 1 >= argomenti.size()) {
+                err << nome << "manca il file di uscita dopo -o.\n";
+                Uso(err);
+                return std::nullopt;
+            }
+            a.uscita = argomenti[++i];
+        } else if (std::find(flag.begin(), flag.end(), x) != flag.end()) {
+            a.opzioni.insert(x);
+        } else if (!x.empty() && x[0] == '-') {
+            err << nome << "opzione sconosciuta \"" << x << "\".\n";
+            Uso(err);
+            return std::nullopt;
+        } else if (conFile) {
+            err << nome << "un solo file di lavoro, trovato anche \"" << x << "\".\n";
+            Uso(err);
+            return std::nullopt;
+        } else {
+            a.file = x;
+            conFile = true;
+        }
+    }
+    if (!conFile) {
+        err << nome << "manca il file di lavoro.\n";
+        Uso(err);
+        return std::nullopt;
+    }
+    return a;
+}
+
+} // namespace sondrel::cli

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "banco_cli.hpp"
+
+using namespace sondrel::cli;
+using namespace sondrel::cli::prova;
+
+namespace
+{
+
+const char* kRett = R"({"kind": "rettangolare", "DescrSezione": "R", "Base": 300, "Altezza": 500,
+    "Copriferro_Inf": 40, "Copriferro_Sup": 40, "stringaAs_inf": "3f16", "As_inf": 603,
+    "stringaAs_sup": "3f16", "As_sup": 603, "Med_y": 90, "Taglio_z": 80})";
+const char* kT = R"({"kind": "T", "DescrSezione": "T", "Base": 800, "BaseInf": 300, "SpessoreT": 150,
+    "Altezza": 600, "Copriferro_Inf": 40, "Copriferro_Sup": 40, "stringaAs_inf": "6f16", "As_inf": 1206,
+    "stringaAs_sup": "2f14", "As_sup": 308, "Med_y": 150, "Taglio_z": 60, "Wlim": 0.3})";
+
+std::size_t conta(const std::string& testo, const std::string& parte)
+{
+    std::size_t n = 0;
+    for (auto p = testo.find(parte); p != std::string::npos; p = testo.find(parte, p + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Report, example_job_table_is_the_default)
+{
+    const Uscita u = esegui({"report", kEsempio});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    EXPECT_EQ(u.out, esegui({"report", kEsempio, "--table"}).out);
+    EXPECT_NE(u.out.find("      |      1 |    300 |    500 |Trave 1 - campata    |603,19 (3ø16)           |"),
+              std::string::npos)
+        << u.out;
+    EXPECT_NE(u.out.find("|   0,00 |  90,00 |  80,00 |  101,88 | 0,883 < 1 |   8 / 250  |    65,14 | 1,228 > 1 | "
+                         "Non Verif.|\n"),
+              std::string::npos)
+        << u.out;
+    EXPECT_NE(u.out.find("Wd =  0,537 >  W.lim.   Non Verifica  |\n"), std::string::npos) << u.out;
+}
+
+TEST(Report, extended_report_of_every_section_in_job_order)
+{
+    FileLavoro f(std::string(kT) + "," + kRett);
+    const Uscita u = esegui({"report", f.percorso(), "--extended"});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    EXPECT_EQ(conta(u.out, " DATI SEZIONE\n"), 2u);
+    EXPECT_LT(u.out.find("Trave: \"T\""), u.out.find("Trave: \"R\""));
+    // Each section with its own W.lim, as the editor's field shows it.
+    EXPECT_NE(u.out.find("W.lim.= 0,3 mm."), std::string::npos);
+    EXPECT_NE(u.out.find("W.lim.= 0,4 mm."), std::string::npos);
+    EXPECT_NE(u.out.find(" VERIFICA S.L.U. di FLESSIONE SEMPLICE \n"), std::string::npos);
+    // One empty line after each report.
+    EXPECT_EQ(u.out.substr(u.out.size() - 2), "\n\n");
+}
+
+TEST(Report, table_groups_sections_by_kind_with_their_job_positions)
+{
+    FileLavoro f(std::string(kT) + "," + kRett + "," + kT);
+    const Uscita u = esegui({"report", f.percorso()});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    const auto rett = u.out.find("      |      2 |");
+    const auto t1 = u.out.find("      |      1 |");
+    const auto t3 = u.out.find("      |      3 |");
+    ASSERT_NE(rett, std::string::npos) << u.out;
+    ASSERT_NE(t1, std::string::npos);
+    ASSERT_NE(t3, std::string::npos);
+    EXPECT_LT(rett, t1);
+    EXPECT_LT(t1, t3);
+}
+
+TEST(Report, a_section_that_cannot_be_verified_stops_its_kinds_table)
+{
+    // The second rectangular section has a steel without strength: its code limits divide by 0.
+    std::string guasto = kRett;
+    guasto.insert(guasto.size() - 1, R"(, "fyk": 0)");
+    FileLavoro f(std::string(kRett) + "," + guasto + "," + kT);
+    const Uscita u = esegui({"report", f.percorso()});
+    EXPECT_EQ(u.stato, kEsitoCalcolo);
+    EXPECT_NE(u.out.find("Impossibile Procedere, Errore nella Verifica della Sezione N. 2\n\n"), std::string::npos)
+        << u.out;
+    // The T table still follows.
+    EXPECT_NE(u.out.find("      |      3 |"), std::string::npos) << u.out;
+    EXPECT_NE(u.err.find("sezione 2"), std::string::npos) << u.err;
+}
+
+TEST(Report, usage_errors)
+{
+    const std::vector<std::vector<std::string>> casi = {
+        {"report"},
+        {"report", kEsempio, "--extended", "--table"},
+        {"report", kEsempio, "--domain"},
+        {"report", kEsempio, kEsempio},
+        {"report", "/non/esiste.sondrel.json"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c);
+        EXPECT_EQ(u.stato, kEsitoUso) << c.size();
+        EXPECT_EQ(u.out, "");
+        EXPECT_FALSE(u.err.empty());
+    }
+}
