@@ -32,9 +32,10 @@ void SegnalaCalcolo(std::ostream& err, int posizione, const EsitoVerifica& e)
     err << ".\n";
 }
 
-// Every section in job order: verified in full, then its extended report and an empty line.
+// Every section in job order: verified in full, then its extended report and an empty line. The
+// report writer starts by emptying its area, so each section gets an area of its own.
 bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci,
-                     ScrittoreTesto& testo, std::ostream& err)
+                     std::ostream& out, std::ostream& err)
 {
     bool tutteRiuscite = true;
     const auto& lista = gestore.Sezioni();
@@ -46,8 +47,9 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
             tutteRiuscite = false;
             SegnalaCalcolo(err, k, e);
         }
+        ScrittoreTesto testo;
         ScriviRelazione(testo, *sezione, TestoWlim(voce.Wlim));
-        testo.Scrivi("\n", StileCorpo());
+        out << testo.Testo() << '\n';
     }
     return tutteRiuscite;
 }
@@ -100,16 +102,16 @@ int Report(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         return kEsitoUso;
     }
 
-    ScrittoreTesto testo;
     bool riuscito = true;
     if (estesa) {
-        riuscito = RelazioniEstese(gestore, voci, testo, err);
+        riuscito = RelazioniEstese(gestore, voci, out, err);
     } else {
+        ScrittoreTesto testo;
         const bool rett = TabellaDiTipo(gestore, voci, kSezioneRettangolare, testo, err);
         const bool t = TabellaDiTipo(gestore, voci, kSezioneT, testo, err);
         riuscito = rett && t;
+        out << testo.Testo();
     }
-    out << testo.Testo();
     out.flush();
     return riuscito ? kEsitoOk : kEsitoCalcolo;
 }
