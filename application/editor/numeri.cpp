@@ -1,0 +1,45 @@
+#include "editor/numeri.hpp"
+
+#include <QLocale>
+
+#include <cmath>
+
+#include "kalvora10/formato.hpp"
+
+namespace sondrel {
+
+namespace {
+
+const QLocale& localeItaliano()
+{
+    static const QLocale it(QLocale::Italian, QLocale::Italy);
+    return it;
+}
+
+} // namespace
+
+std::optional<double> NumeroRegionale(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = localeItaliano().toDouble(t, &ok);
+    // The conversion also accepts "inf" and "nan": neither is a number a field may hold.
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double ValoreRegionale(const QString& testo) { return NumeroRegionale(testo).value_or(0.0); }
+
+QString FormatoFigura(double valore, const QString& figura)
+{
+    const int punto = figura.indexOf(QLatin1Char('.'));
+    const int decimali = punto < 0 ? 0 : static_cast<int>(figura.size() - punto - 1);
+    return QString::fromStdString(kalvora10::FormatoNumero(valore, decimali));
+}
+
+QString FormatoSemplice(double valore) { return QString::fromStdString(kalvora10::FormatoBreve(valore)); }
+
+} // namespace sondrel

@@ -1,0 +1,187 @@
+#pragma once
+// Shared pieces of the GUI tests (Qt Test, offscreen platform):
+// - GuardiaModale, the watchdog that closes every modal dialog a test opens, records its title,
+//   text and icon, and answers it, so that a test never hangs on a message box;
+// - ContaBeep, which counts the editor's beeps while it lives;
+// - helpers that show a window and wait until it is active (focus needs an active window), and
+//   that prepare the manager with sections of both kinds.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+#include "editor/Segnale.hpp"
+#include "kalvora10/kalvora10.hpp"
+#include "model/materiali.hpp"
+#include "shell/ModSondrel.hpp"
+
+namespace sondrel::prova {
+
+// One modal dialog seen by the watchdog.
+struct DialogoVisto {
+    QString titolo;
+    QString testo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+};
+
+// Closes modal dialogs as soon as they appear. A message box is answered with the next queued
+// answer (rispondi), else with its default button (else its escape button, else its first
+// button); any other dialog is rejected. Every dialog is recorded, so a test can check that the
+// dialogs it expected appeared and that no other did.
+class GuardiaModale : public QObject {
+public:
+    explicit GuardiaModale(int intervalloMs = 20)
+    {
+        m_timer.setInterval(intervalloMs);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { controlla(); });
+        m_timer.start();
+    }
+
+    // The answer to the next message box.
+    void rispondi(QMessageBox::StandardButton risposta) { m_risposte.push_back(risposta); }
+
+    const QList<DialogoVisto>& visti() const { return m_visti; }
+    void azzera()
+    {
+        m_visti.clear();
+        m_risposte.clear();
+    }
+
+    // The dialogs seen, one line each, for failure messages.
+    QString elenco() const
+    {
+        QStringList righe;
+        for (const DialogoVisto& d : m_visti)
+            righe << QStringLiteral("[%1] %2").arg(d.titolo, d.testo);
+        return righe.join(QLatin1Char('\n'));
+    }
+
+private:
+    void controlla()
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr || !modale->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modale)) {
+            m_visti.append({box->windowTitle(), box->text(), box->icon()});
+            QAbstractButton* pulsante = nullptr;
+            if (!m_risposte.empty()) {
+                pulsante = box->button(m_risposte.front());
+                m_risposte.pop_front();
+            }
+            if (pulsante == nullptr)
+                pulsante = box->defaultButton();
+            if (pulsante == nullptr)
+                pulsante = box->escapeButton();
+            if (pulsante == nullptr && !box->buttons().isEmpty())
+                pulsante = box->buttons().first();
+            if (pulsante != nullptr)
+                pulsante->click();
+            else
+                box->reject();
+            return;
+        }
+        m_visti.append({modale->windowTitle(), QString(), QMessageBox::NoIcon});
+        if (auto* dialogo = qobject_cast<QDialog*>(modale))
+            dialogo->reject();
+        else
+            modale->close();
+    }
+
+    QTimer m_timer;
+    QList<DialogoVisto> m_visti;
+    std::deque<QMessageBox::StandardButton> m_risposte;
+};
+
+// Counts the beeps of the windows while it lives.
+class ContaBeep {
+public:
+    ContaBeep() { m_precedente = ImpostaSegnaleAcustico([this] { ++m_conteggio; }); }
+    ~ContaBeep() { ImpostaSegnaleAcustico(m_precedente); }
+    ContaBeep(const ContaBeep&) = delete;
+    ContaBeep& operator=(const ContaBeep&) = delete;
+    int conteggio() const { return m_conteggio; }
+
+private:
+    int m_conteggio = 0;
+    std::function<void()> m_precedente;
+};
+
+// Shows a window and waits until it is the active one (focus moves need an active window).
+inline bool mostraAttiva(QWidget* finestra)
+{
+    finestra->show();
+    finestra->activateWindow();
+    return QTest::qWaitForWindowActive(finestra);
+}
+
+// A fresh manager with an empty list and no current sections.
+inline void NuovoGestore()
+{
+    ModSondrel::SezRettCorrente.reset();
+    ModSondrel::SezTCorrente.reset();
+    ModSondrel::Gestore = std::make_shared<kalvora10::clsGenSondrel>();
+    ModSondrel::FormaSez.assign(1, 0);
+}
+
+// The example materials: concrete C25/30 with γc 1.5 and αcc 0.85, steel B450C.
+inline void AssegnaMaterialiEsempio()
+{
+    MaterialiNoti noti;
+    noti.ClasseCls = "C25/30";
+    noti.Rck = 30;
+    noti.gammaC = 1.5;
+    noti.alfaCC = 0.85;
+    noti.eps_c2 = 0.002;
+    noti.eps_cu = 0.0035;
+    noti.ClasseAcciaio = "B450C";
+    noti.fyk = 450;
+    noti.gammaS = 1.15;
+    noti.Es = 210000;
+    noti.eps_ud = 0.01;
+    AssegnaMateriali(*ModSondrel::Gestore, CompletaMateriali(noti));
+}
+
+// Appends a complete section of the kind (1 rectangular 300 × 500, 2 T 800 × 500 with web 300
+// and flange 150), beam, cover 30, My 100 kN·m, Tz 50 kN, bars 2f16 / 3f16, stirrups f8 two legs
+// at 200 mm, crack-width coefficients 0.4 / 0.125 / 1 / 0.5, example materials; makes it the
+// current section of its editor and records its kind. Returns it.
+inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
+{
+    auto& g = *ModSondrel::Gestore;
+    if (tipo == kSezioneT)
+        g.CreaSezT("Trave", "Trave 1", 800, 300, 500, 150, 30, 30, 100, 0, 0, 0, 50, 2, 16, 16);
+    else
+        g.CreaSezRett("Trave", "Trave 1", 300, 500, 30, 30, 100, 0, 0, 0, 50, 2, 16, 16);
+    AssegnaMaterialiEsempio();
+    const int n = g.Sezioni()->Count();
+    std::shared_ptr<kalvora10::clsSezione> s = g.Sezioni()->Item(n);
+    s->stringaAs_sup("2f16");
+    s->As_sup(402);
+    s->stringaAs_inf("3f16");
+    s->As_inf(603);
+    s->fStaffe(8);
+    s->nBracciaStaffe(2);
+    s->passoStaffe(200);
+    s->k2(0.4);
+    s->k3(0.125);
+    s->Beta1(1);
+    s->Beta2(0.5);
+    if (ModSondrel::FormaSez.empty())
+        ModSondrel::FormaSez.push_back(0);
+    ModSondrel::FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
+    ModSondrel::FormaSez[static_cast<std::size_t>(n)] = tipo;
+    if (tipo == kSezioneT)
+        ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+    else
+        ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
+    return s;
+}
+
+} // namespace sondrel::prova

@@ -1,0 +1,759 @@
+// The section editor window, both kinds: layout and names, the geometric properties, typing rules,
+// Enter order, filling from a section, the modified state, closing and activation.
+//
+// With SONDREL_SCREENSHOT_DIR set, the test istantanee_pagine also writes every tab page of both
+// editors to editor-rett-N.png and editor-t-N.png (N = page 0 … 6) in that folder.
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <cmath>
+#include <memory>
+
+#include "editor/FiltroTasti.hpp"
+#include "editor/PaginaMateriali.hpp"
+#include "editor/Simboli.hpp"
+#include "editor/frmSezione.hpp"
+#include "fixture_gui.hpp"
+#include "graphics/Disegni.hpp"
+#include "graphics/SuperficieDominio.hpp"
+#include "graphics/twips.hpp"
+#include "shell/Documenti.hpp"
+#include "shell/Indirizzi.hpp"
+
+using namespace sondrel;
+using namespace sondrel::prova;
+
+namespace {
+
+QLineEdit* campo(QWidget* finestra, const QString& nome)
+{
+    auto* c = finestra->findChild<QLineEdit*>(nome);
+    if (c == nullptr)
+        qWarning("campo %s non trovato", qPrintable(nome));
+    return c;
+}
+
+// Replaces the field's text by typing, as the user does: select all, then the keys.
+void digita(QLineEdit* c, const QString& testo)
+{
+    c->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(c, Qt::Key_Delete);
+    else
+        QTest::keyClicks(c, testo);
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmSezione> m_editor;
+    std::unique_ptr<GuardiaModale> m_guardia;
+
+    frmSezione* editor(std::int32_t tipo)
+    {
+        m_editor = std::make_unique<frmSezione>(tipo);
+        return m_editor.get();
+    }
+
+private slots:
+    void init()
+    {
+        NuovoGestore();
+        m_guardia = std::make_unique<GuardiaModale>();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
+        m_guardia.reset();
+    }
+
+    // ---- Layout and names -------------------------------------------------------------------
+
+    void finestra_ha_nomi_e_didascalie_del_tipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("rettangolare") << 1 << "frmSezRett" << "[Orsel srl] - Sezione Rettangolare"
+                                      << "Sondrel - Sezione Rettangolare C.A.";
+        QTest::newRow("T") << 2 << "frmSezT" << "[Orsel srl] - Sezione a T" << "Sondrel - Sezione a T in C.A.";
+    }
+
+    void finestra_ha_nomi_e_didascalie_del_tipo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        QFETCH(QString, didascalia);
+        QFETCH(QString, titolo);
+        frmSezione* e = editor(tipo);
+
+        QCOMPARE(e->objectName(), nome);
+        QCOMPARE(e->windowTitle(), didascalia);
+        QCOMPARE(e->lblTitolo->text(), titolo);
+        QCOMPARE(e->size(), TwipsSize(11970, 8475, e));
+        QCOMPARE(e->minimumSize(), e->maximumSize());
+
+        const QStringList pagine = {"Dati Sezione",        "Materiali",
+                                    "S.L.U. Normale + Flessione", "S.L.U. Taglio",
+                                    "S.L.E. Fessurazione", "Duttilità / Arm. Minima",
+                                    "Risultati Verifiche"};
+        QCOMPARE(e->SSTab1->count(), 7);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(e->SSTab1->tabText(i), pagine[i]);
+        QCOMPARE(e->SSTab2->tabText(0), QStringLiteral(" Dominio Nrd,Myrd"));
+        QCOMPARE(e->SSTab2->tabText(1), QStringLiteral(" Dominio Nrd,Mzrd"));
+
+        // Every field of the map, by its name; the T-only fields only in the T editor.
+        for (int i = 1; i <= 23; ++i)
+            QVERIFY2(e->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)) == e->Text1[i],
+                     qPrintable(QString::number(i)));
+        QCOMPARE(e->findChild<QLineEdit*>("Text1(24)") != nullptr, tipo == 2);
+        QCOMPARE(e->findChild<QLineEdit*>("Text1(25)") != nullptr, tipo == 2);
+        for (const char* n : {"Text5(0)", "Text6", "Text7", "Text8(0)", "Text8(1)", "Text8(2)", "Text9(1)",
+                              "Text9(5)", "txtSLE(1)", "txtSLE(5)", "Text4(1)", "Text4(3)", "Text2(13)", "Text3(6)"})
+            QVERIFY2(campo(e, QString::fromUtf8(n)) != nullptr, n);
+        for (const char* n : {"Picture6", "Picture7", "Picture12", "ListView1", "ListView2", "RichTextBox1",
+                              "Label19(3)", "Label19(4)", "lblSLE(0)", "Label6", "Label8", "Label14(1)",
+                              "Label14(18)", "Label21", "Label31", "Option1", "Option2", "Option3", "Option4",
+                              "Check1", "Check2", "Command1", "Command2", "Command3", "Command4", "Command5",
+                              "Command7", "Command8", "Command9", "Combo1", "Combo2", "lblSezCorrente",
+                              "lblSezTot"})
+            QVERIFY2(e->findChild<QWidget*>(QString::fromUtf8(n)) != nullptr, n);
+
+        // Locked result fields, fixed fields, design-time texts.
+        for (int i = 3; i <= 7; ++i)
+            QVERIFY(e->Text1[i]->isReadOnly());
+        QCOMPARE(e->Text6->text(), QStringLiteral("1"));
+        QCOMPARE(e->Text7->text(), QStringLiteral("1"));
+        QVERIFY(!e->Text6->isEnabled() && !e->Text7->isEnabled());
+        QCOMPARE(e->Text8[0]->text(), QStringLiteral("90"));
+        QCOMPARE(e->Text8[1]->text(), QStringLiteral("45"));
+        const QStringList sle = {"", "0,4", "0,125", "1,0", "0,5", "0,4"};
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(e->txtSLE[k]->text(), sle[k]);
+
+        // Tooltips quoted by the users' guide.
+        QCOMPARE(e->Text1[8]->toolTip(), QStringLiteral("ARMATURA SUPERIORE:  Stringa A's  (Es. 4 f14)"));
+        QCOMPARE(e->Text1[20]->toolTip(), QStringLiteral("ARMATURA LATO DX:  Stringa As  (Es. 3 f14)"));
+        QCOMPARE(e->Command4->toolTip(), QStringLiteral("Indietro"));
+        QCOMPARE(e->Command5->toolTip(), QStringLiteral("Avanti"));
+        QCOMPARE(e->Command7->toolTip(), QStringLiteral("Appunti SL"));
+        QCOMPARE(e->Command1->toolTip(), QStringLiteral("Fissate Dimensioni e Sollecitazioni -  Progetta le Armature"));
+        QVERIFY(e->Picture12->toolTip().startsWith(QStringLiteral("http")));
+
+        // Domain point lists, result choice, start state.
+        QCOMPARE(e->ListView1->headerItem()->text(0), QStringLiteral("Nrd"));
+        QCOMPARE(e->ListView1->headerItem()->text(1), QStringLiteral("Mrd"));
+        QCOMPARE(e->ListView2->columnCount(), 2);
+        QVERIFY(e->Option4->isChecked() && !e->Option3->isChecked());
+        QVERIFY(e->Check1->isChecked() && !e->Check2->isChecked());
+        QVERIFY(e->Check1->isHidden() && e->Check2->isHidden());
+        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!e->Command4->isEnabled() && !e->Command5->isEnabled());
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        QCOMPARE(e->passoStaffeMinProgetto, std::int16_t{50});
+        QCOMPARE(e->fStaffeMaxProgetto, std::int16_t{30});
+        QVERIFY(e->PannelloProgetto->isHidden());
+    }
+
+    void didascalie_con_ac_nel_T()
+    {
+        frmSezione* r = editor(1);
+        auto testi = [](QWidget* w) {
+            QStringList t;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                t << l->text();
+            return t;
+        };
+        const QStringList rett = testi(r);
+        QVERIFY(rett.contains(QStringLiteral("=A's/BH=")));
+        for (const QString& l : rett)
+            QVERIFY2(!l.contains(QStringLiteral("·Ac")) && !l.contains(QStringLiteral("/Ac")), qPrintable(l));
+        frmSezione* t = editor(2);
+        const QStringList ti = testi(t);
+        for (const char* d : {"=A's/Ac=", "As < 0,04·Ac = ", "As >= 0,003·Ac = ",
+                              "Percentuale Armatura Tesa . . . .  . . . . . . . . .     = As/Ac "})
+            QVERIFY2(ti.contains(QString::fromUtf8(d)), d);
+    }
+
+    // ---- Geometric properties ---------------------------------------------------------------
+
+    void proprieta_del_rettangolo_data()
+    {
+        QTest::addColumn<QString>("B");
+        QTest::addColumn<QString>("H");
+        QTest::addColumn<QStringList>("attese"); // A, Iy, Wy, Iz, Wz
+        QTest::newRow("300x500") << "300" << "500"
+                                 << QStringList{"150000,00", "3125000000,00", "12500000,00", "1125000000,00",
+                                                "7500000,00"};
+        QTest::newRow("decimali arrotondati") << "300,004" << "500" << QStringList{"150000,00", "3125000000,00",
+                                                                                 "12500000,00", "1125000000,00",
+                                                                                 "7500000,00"};
+        // Dimensions and area in single precision, the moments in double from those dimensions.
+        QTest::newRow("singola precisione") << "333,33" << "777,77"
+                                            << QStringList{"259254,06", "13069131695,94", "33606673,87",
+                                                           "2400452446,52", "14402859,29"};
+        // A product beyond the single-precision range leaves the properties empty, never "inf".
+        QTest::newRow("fuori scala") << "1e20" << "1e20" << QStringList{"", "", "", "", ""};
+        QTest::newRow("B non numerica vale 0") << "abc" << "500"
+                                               << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"};
+        QTest::newRow("H vuota") << "300" << "" << QStringList{"", "", "", "", ""};
+        QTest::newRow("B di soli spazi") << "   " << "500" << QStringList{"", "", "", "", ""};
+    }
+
+    void proprieta_del_rettangolo()
+    {
+        QFETCH(QString, B);
+        QFETCH(QString, H);
+        QFETCH(QStringList, attese);
+        frmSezione* e = editor(1);
+        digita(e->Text1[1], B);
+        digita(e->Text1[2], H);
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(e->Text1[3 + k]->text(), attese[k]);
+    }
+
+    void svuotare_H_svuota_le_cinque_proprieta()
+    {
+        frmSezione* e = editor(1);
+        digita(e->Text1[1], QStringLiteral("300"));
+        digita(e->Text1[2], QStringLiteral("500"));
+        QCOMPARE(e->Text1[7]->text(), QStringLiteral("7500000,00"));
+        digita(e->Text1[2], QString());
+        for (int i = 3; i <= 7; ++i)
+            QVERIFY2(e->Text1[i]->text().isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    void area_della_sezione_T_data()
+    {
+        QTest::addColumn<QStringList>("dimensioni"); // B, H, b, t
+        QTest::addColumn<QString>("A");
+        QTest::newRow("800x500 anima 300 ala 150") << QStringList{"800", "500", "300", "150"} << "225000,00";
+        QTest::newRow("t vuoto vale 0") << QStringList{"800", "500", "300", ""} << "150000,00";
+        QTest::newRow("H vuota vale 0") << QStringList{"800", "", "300", "150"} << "75000,00";
+    }
+
+    void area_della_sezione_T()
+    {
+        QFETCH(QStringList, dimensioni);
+        QFETCH(QString, A);
+        frmSezione* e = editor(2);
+        const int campi[4] = {1, 2, 24, 25};
+        for (int k = 0; k < 4; ++k)
+            digita(e->Text1[campi[k]], dimensioni[k]);
+        QCOMPARE(e->Text1[3]->text(), A);
+        for (int i = 4; i <= 7; ++i)
+            QVERIFY(e->Text1[i]->text().isEmpty());
+    }
+
+    // ---- Typing rules -------------------------------------------------------------------------
+
+    void stringa_ferri_digitata_da_area_accanto_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("stringa");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("A's maiuscola") << 8 << "3F16" << "3f16" << "603";
+        QTest::newRow("As due gruppi") << 10 << "3f16+2F14" << "3f16+2f14" << "911";
+        QTest::newRow("punto e virgola scartati") << 18 << "3.f1,6" << "3f16" << "603";
+        QTest::newRow("spazi accettati") << 20 << "2 f 12" << "2 f 12" << "226";
+        QTest::newRow("stringa errata vale 0") << 10 << "3f16x" << "3f16x" << "0";
+    }
+
+    void stringa_ferri_digitata_da_area_accanto()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, digitato);
+        QFETCH(QString, stringa);
+        QFETCH(QString, area);
+        frmSezione* e = editor(1);
+        digita(e->Text1[i], digitato);
+        QCOMPARE(e->Text1[i]->text(), stringa);
+        QCOMPARE(e->Text1[i + 1]->text(), area);
+        // The field shows the diameter sign for every f; its text keeps the letter.
+        auto* ferri = qobject_cast<CampoFerri*>(e->Text1[i]);
+        QVERIFY(ferri != nullptr);
+        QCOMPARE(ferri->testoVisibile(), QString(stringa).replace(QLatin1Char('f'), QChar(u'φ')));
+    }
+
+    void punto_diventa_virgola_nei_campi_numerici_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("Nx") << "Text1(13)" << "12,5";
+        QTest::newRow("area") << "Text1(9)" << "12,5";
+        QTest::newRow("B") << "Text1(1)" << "12,5";
+        QTest::newRow("gammaC") << "Text2(3)" << "12,5";
+        QTest::newRow("fyk") << "Text3(1)" << "12,5";
+        // Free text, the stirrup fields and the crack-width fields keep the point as typed.
+        QTest::newRow("descrizione") << "Text1(23)" << "12.5";
+        QTest::newRow("staffe") << "Text9(1)" << "12.5";
+        QTest::newRow("k2") << "txtSLE(1)" << "12.5";
+    }
+
+    void punto_diventa_virgola_nei_campi_numerici()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, atteso);
+        frmSezione* e = editor(1);
+        QLineEdit* c = campo(e, nome);
+        QVERIFY(c != nullptr);
+        digita(c, QStringLiteral("12.5"));
+        QCOMPARE(c->text(), atteso);
+    }
+
+    void campi_bloccati_non_prendono_digitazione()
+    {
+        frmSezione* e = editor(1);
+        digita(e->Text1[1], QStringLiteral("300"));
+        digita(e->Text1[2], QStringLiteral("500"));
+        e->DatiModificati = 0;
+        QTest::keyClicks(e->Text1[3], QStringLiteral("1.2"));
+        QCOMPARE(e->Text1[3]->text(), QStringLiteral("150000,00"));
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+    }
+
+    // ---- Enter --------------------------------------------------------------------------------
+
+    void invio_passa_al_campo_seguente_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        const int rett[][2] = {{1, 2}, {2, 8}, {5, 8}, {7, 8}, {8, 9}, {12, 13}, {21, 22}, {22, 23}};
+        for (const auto& r : rett)
+            QTest::addRow("rettangolo %d->%d", r[0], r[1]) << 1 << r[0] << r[1];
+        const int t[][2] = {{1, 2}, {2, 24}, {24, 25}, {25, 8}, {3, 4}, {7, 8}, {8, 9}, {22, 23}};
+        for (const auto& r : t)
+            QTest::addRow("T %d->%d", r[0], r[1]) << 2 << r[0] << r[1];
+    }
+
+    void invio_passa_al_campo_seguente()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QCOMPARE(ProssimoCampoText1(tipo == 2, da), a);
+
+        frmSezione* e = editor(tipo);
+        QVERIFY(mostraAttiva(e));
+        e->Text1[a]->setText(QStringLiteral("1234"));
+        e->Text1[da]->setFocus();
+        QTest::keyClick(e->Text1[da], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e->Text1[a]);
+        QCOMPARE(e->Text1[a]->selectedText(), e->Text1[a]->text());
+        QCOMPARE(e->SSTab1->currentIndex(), 0);
+    }
+
+    void invio_nella_descrizione_apre_i_materiali_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rettangolare") << 1;
+        QTest::newRow("T") << 2;
+    }
+
+    void invio_nella_descrizione_apre_i_materiali()
+    {
+        QFETCH(int, tipo);
+        frmSezione* e = editor(tipo);
+        QVERIFY(mostraAttiva(e));
+        e->Text1[23]->setFocus();
+        QTest::keyClick(e->Text1[23], Qt::Key_Enter);
+        QCOMPARE(e->SSTab1->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Materiali->Combo1));
+    }
+
+    // The "Materiali" page moves the focus on Enter; a computed field cannot take it.
+    void invio_nei_materiali()
+    {
+        SezioneDiProva(1);
+        frmSezione* e = editor(1);
+        e->compilaTextMateriali();
+        QVERIFY(mostraAttiva(e));
+        e->SSTab1->setCurrentIndex(frmSezione::kPaginaMateriali);
+        PaginaMateriali* m = e->Materiali;
+        m->Text2[1]->setFocus();
+        QTest::keyClick(m->Text2[1], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->Text2[2]);
+        QCOMPARE(m->Text2[2]->selectedText(), m->Text2[2]->text());
+        m->Text2[4]->setFocus();
+        QTest::keyClick(m->Text2[4], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->Text2[4]); // Text2(5) is computed
+        m->Text3[1]->setFocus();
+        QTest::keyClick(m->Text3[1], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->Text3[2]);
+    }
+
+    void invio_nei_campi_senza_regola_non_sposta()
+    {
+        frmSezione* e = editor(1);
+        QVERIFY(mostraAttiva(e));
+        e->SSTab1->setCurrentIndex(3);
+        e->Text9[1]->setFocus();
+        QTest::keyClick(e->Text9[1], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e->Text9[1]);
+    }
+
+    // ---- Filling from the section -------------------------------------------------------------
+
+    void compila_da_sezione_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rettangolare") << 1;
+        QTest::newRow("T") << 2;
+    }
+
+    void compila_da_sezione()
+    {
+        QFETCH(int, tipo);
+        auto s = SezioneDiProva(tipo);
+        s->Ned_x(12.5);
+        s->Med_z(-3.456);
+        s->Copriferro_Inf(32.5);
+        s->DescrSezione("Trave 1 - Piano 2");
+        s->k2(0); // a stored 0 leaves the field as it was
+        frmSezione* e = editor(tipo);
+        e->txtSLE[1]->setText(QStringLiteral("0,8"));
+        e->compilaTextDatiSezione();
+        e->compilaTextMateriali();
+        e->compilaTextStaffe();
+
+        QCOMPARE(e->Text1[1]->text(), tipo == 2 ? QStringLiteral("800") : QStringLiteral("300"));
+        QCOMPARE(e->Text1[2]->text(), QStringLiteral("500"));
+        if (tipo == 2) {
+            QCOMPARE(e->Text1[24]->text(), QStringLiteral("300"));
+            QCOMPARE(e->Text1[25]->text(), QStringLiteral("150"));
+            QCOMPARE(e->Text1[3]->text(), QStringLiteral("225000,00"));
+            QVERIFY(e->Text1[4]->text().isEmpty());
+        } else {
+            QCOMPARE(e->Text1[3]->text(), QStringLiteral("150000,00"));
+            QCOMPARE(e->Text1[4]->text(), QStringLiteral("3125000000,00"));
+        }
+        QCOMPARE(e->Text1[8]->text(), QStringLiteral("2f16"));
+        QCOMPARE(e->Text1[9]->text(), QStringLiteral("402"));
+        QCOMPARE(e->Text1[10]->text(), QStringLiteral("3f16"));
+        QCOMPARE(e->Text1[11]->text(), QStringLiteral("603"));
+        QCOMPARE(e->Text1[12]->text(), QStringLiteral("32,5"));
+        QCOMPARE(e->Text1[13]->text(), QStringLiteral("12,50"));
+        QCOMPARE(e->Text1[14]->text(), QStringLiteral("100,00"));
+        QCOMPARE(e->Text1[15]->text(), QStringLiteral("50,00"));
+        QCOMPARE(e->Text1[16]->text(), QStringLiteral("-3,46"));
+        // Zero numbers and empty strings leave their fields empty.
+        for (int i : {17, 18, 19, 20, 21})
+            QVERIFY2(e->Text1[i]->text().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(e->Text1[22]->text(), QStringLiteral("Trave"));
+        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Trave 1 - Piano 2"));
+        QCOMPARE(e->txtSLE[1]->text(), QStringLiteral("0,8"));
+        QCOMPARE(e->txtSLE[2]->text(), QStringLiteral("0,125"));
+        QCOMPARE(e->txtSLE[3]->text(), QStringLiteral("1"));
+        QCOMPARE(e->Text9[1]->text(), QStringLiteral("8"));
+        QCOMPARE(e->Text9[2]->text(), QStringLiteral("2"));
+        QCOMPARE(e->Text9[3]->text(), QStringLiteral("200"));
+        QCOMPARE(e->Materiali->Combo1->currentText(), QStringLiteral("C25/30"));
+        QCOMPARE(e->Materiali->Text2[12]->text(), QStringLiteral("14,11"));
+
+        // Filling runs the change handling: the editor is modified until its caller resets it.
+        QCOMPARE(e->DatiModificati, std::int16_t{1});
+        QVERIFY(e->Command8->isEnabled());
+    }
+
+    void compilare_di_nuovo_svuota_i_campi_di_prima()
+    {
+        auto s = SezioneDiProva(1);
+        frmSezione* e = editor(1);
+        e->compilaTextDatiSezione();
+        QCOMPARE(e->Text1[10]->text(), QStringLiteral("3f16"));
+        s->stringaAs_inf("");
+        s->As_inf(0);
+        s->Med_y(0);
+        e->compilaTextDatiSezione();
+        QVERIFY(e->Text1[10]->text().isEmpty());
+        QVERIFY(e->Text1[11]->text().isEmpty());
+        QVERIFY(e->Text1[14]->text().isEmpty());
+    }
+
+    // ---- Modified state -----------------------------------------------------------------------
+
+    void modifica_dell_utente_abilita_registra_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("modifica");
+        QTest::newRow("B") << "Text1(1)" << true;
+        QTest::newRow("stringa") << "Text1(10)" << true;
+        QTest::newRow("tipo") << "Text1(22)" << true;
+        QTest::newRow("staffe") << "Text9(3)" << true;
+        QTest::newRow("materiale") << "Text2(3)" << true;
+        QTest::newRow("fessure senza gestione") << "txtSLE(1)" << false;
+    }
+
+    void modifica_dell_utente_abilita_registra()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, modifica);
+        frmSezione* e = editor(1);
+        QVERIFY(!e->Command8->isEnabled());
+        digita(campo(e, nome), QStringLiteral("7"));
+        QCOMPARE(e->DatiModificati, static_cast<std::int16_t>(modifica ? 1 : 0));
+        QCOMPARE(e->Command8->isEnabled(), modifica);
+    }
+
+    void scrittura_in_campo_bloccato_non_conta()
+    {
+        frmSezione* e = editor(1);
+        e->Label19[3]->setText(QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
+        for (QLineEdit* c : {e->Text1[10], e->Text1[11], e->Text9[1], e->Text9[4]}) {
+            c->setReadOnly(true);
+            c->setText(QStringLiteral("3f16"));
+            c->setReadOnly(false);
+        }
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(e->Text1[11]->text() == QStringLiteral("3f16")); // no area written from a locked string
+        QCOMPARE(e->Label19[3]->text(), QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
+    }
+
+    void staffe_cambiate_svuotano_esito_taglio()
+    {
+        frmSezione* e = editor(1);
+        e->Label19[1]->setText(QStringLiteral("Vrd =1"));
+        e->Label19[3]->setText(QStringLiteral("Vrd = min"));
+        e->Label19[4]->setText(QStringLiteral("VERIFICA"));
+        digita(e->Text9[2], QStringLiteral("4"));
+        QVERIFY(e->Label19[3]->text().isEmpty());
+        QVERIFY(e->Label19[4]->text().isEmpty());
+        QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =1"));
+    }
+
+    void pulisci_verifiche_solo_dopo_una_verifica()
+    {
+        frmSezione* e = editor(1);
+        e->RichTextBox1->setPlainText(QStringLiteral("relazione"));
+        e->Label19[3]->setText(QStringLiteral("Vrd"));
+        e->PulisciVerifiche();
+        QCOMPARE(e->RichTextBox1->toPlainText(), QStringLiteral("relazione"));
+        QCOMPARE(e->Label19[3]->text(), QStringLiteral("Vrd"));
+
+        QVERIFY(mostraAttiva(e));
+        e->SSTab1->setCurrentIndex(frmSezione::kPaginaFlessione);
+        e->Picture6->Linea(0, 10, 100, 10, Qt::blue);
+        e->SSTab2->setCurrentIndex(1);
+        e->Picture7->Linea(0, 10, 100, 10, Qt::blue);
+        auto contieneBlu = [](const SuperficieDominio* s) {
+            const QImage img = s->Immagine().toImage();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == QColor(Qt::blue))
+                        return true;
+            return false;
+        };
+        QVERIFY(contieneBlu(e->Picture6));
+        new QTreeWidgetItem(e->ListView1, QStringList{"-1200", "0"});
+        new QTreeWidgetItem(e->ListView2, QStringList{"-1200", "0"});
+        e->Label19[4]->setText(QStringLiteral("VERIFICA"));
+        e->Label19[1]->setText(QStringLiteral("Vrd =1"));
+        digita(e->Text1[14], QStringLiteral("120"));
+        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(e->ListView2->topLevelItemCount(), 0);
+        QVERIFY(!contieneBlu(e->Picture6));
+        QVERIFY(!contieneBlu(e->Picture7));
+        QVERIFY(e->RichTextBox1->toPlainText().isEmpty());
+        QVERIFY(e->Label19[3]->text().isEmpty());
+        QVERIFY(e->Label19[4]->text().isEmpty());
+        QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =1")); // other outcomes keep their text
+    }
+
+    // ---- Closing and activation -----------------------------------------------------------------
+
+    void esci_chiude_e_rilascia_la_sezione_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rettangolare") << 1;
+        QTest::newRow("T") << 2;
+    }
+
+    void esci_chiude_e_rilascia_la_sezione()
+    {
+        QFETCH(int, tipo);
+        SezioneDiProva(1);
+        SezioneDiProva(2);
+        frmSezione* e = editor(tipo);
+        QVERIFY(mostraAttiva(e));
+        e->compilaTextDatiSezione();
+        digita(e->Text1[1], QStringLiteral("450")); // unregistered: dropped without a question
+        bool rilasciata = false;
+        QObject::connect(e, &frmSezione::chiuso, e, [&rilasciata, tipo](std::int32_t) {
+            rilasciata = ModSondrel::SezioneCorrente(tipo) == nullptr;
+        });
+        QSignalSpy chiuso(e, &frmSezione::chiuso);
+        QTest::mouseClick(e->Command9, Qt::LeftButton);
+        QCOMPARE(chiuso.count(), 1);
+        QCOMPARE(chiuso.at(0).at(0).toInt(), tipo);
+        QVERIFY(rilasciata);
+        QVERIFY(!e->isVisible());
+        QVERIFY(ModSondrel::SezioneCorrente(tipo == 1 ? 2 : 1) != nullptr); // the other editor's stays
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
+        const double base = tipo == 2 ? 800.0 : 300.0;
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(tipo)->Base(), base);
+    }
+
+    void attivazione_mostra_il_numero_di_sezioni()
+    {
+        SezioneDiProva(1);
+        SezioneDiProva(2);
+        SezioneDiProva(1);
+        frmSezione* e = editor(1);
+        QVERIFY(e->lblSezTot->text().isEmpty());
+        QVERIFY(mostraAttiva(e));
+        QTRY_COMPARE(e->lblSezTot->text(), QStringLiteral("3"));
+    }
+
+    // ---- Documents, design-run panel ----------------------------------------------------------------
+
+    void figure_aprono_i_documenti()
+    {
+        QStringList aperti;
+        ImpostaApritore([&aperti](const QString& target) {
+            aperti << target;
+            return int{CodiceApertura::Riuscita};
+        });
+        ImpostaBeep([] {});
+        frmSezione* e = editor(1);
+        QVERIFY(mostraAttiva(e));
+        e->SSTab1->setCurrentIndex(frmSezione::kPaginaFessure);
+        QCOMPARE(e->Picture12->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(e->Picture12->toolTip(), QString::fromUtf8(kIndirizzoFessurazione));
+        QTest::mouseClick(e->Picture12, Qt::LeftButton);
+        QCOMPARE(aperti, QStringList{QString::fromUtf8(kIndirizzoFessurazione)});
+
+        // The help document: handed to the desktop when it exists, else the shell's message.
+        QTest::mouseClick(e->Command7, Qt::LeftButton);
+        QTRY_VERIFY(aperti.size() == 2 || !m_guardia->visti().isEmpty());
+        if (aperti.size() == 2) {
+            QCOMPARE(aperti.at(1), PercorsoGuida());
+        } else {
+            QVERIFY(m_guardia->visti().first().testo.contains(PercorsoGuida()));
+            m_guardia->azzera();
+        }
+        ImpostaApritore({});
+        ImpostaBeep({});
+    }
+
+    void pannello_progetto_sull_angolo_della_figura()
+    {
+        frmSezione* e = editor(2);
+        QVERIFY(mostraAttiva(e));
+        const QPoint figura = e->PictureSezione->pos();
+        const QPoint pannello = e->PannelloProgetto->pos();
+        const double pxMm = e->logicalDpiY() / 25.4;
+        QVERIFY(std::abs(figura.y() - pannello.y() - 2.381 * pxMm) <= 1);
+        QVERIFY(std::abs(figura.x() - pannello.x() - 0.265 * e->logicalDpiX() / 25.4) <= 1);
+        QCOMPARE(e->PannelloProgetto->parentWidget(), e->PictureSezione->parentWidget());
+    }
+
+    // ---- Symbols ----------------------------------------------------------------------------------
+
+    void testo_simbolo_come_la_faccia_simboli()
+    {
+        QCOMPARE(TestoSimbolo(QStringLiteral("e = 0,00")), QStringLiteral("ε = 0,00"));
+        QCOMPARE(TestoSimbolo(QStringLiteral("D = 12,5")), QStringLiteral("Δ = 12,5"));
+        QCOMPARE(TestoSimbolo(QStringLiteral("abfqr")), QStringLiteral("αβφθρ"));
+        QCOMPARE(TestoFerri(QStringLiteral("3f16+2f14")), QStringLiteral("3φ16+2φ14"));
+    }
+
+    void etichette_mostrano_il_simbolo_e_tengono_la_didascalia()
+    {
+        frmSezione* e = editor(1);
+        QCOMPARE(e->lblSLE[3]->text(),
+                 QStringLiteral("Coefficiente rappresentativo aderenza acciaio - cls  . . .   1 ="));
+        QCOMPARE(e->lblSLE[3]->testoVisibile(),
+                 QStringLiteral("Coefficiente rappresentativo aderenza acciaio - cls  . . .  β1 ="));
+        QCOMPARE(e->lblSLE[4]->testoVisibile(),
+                 QStringLiteral("Coefficiente relativo a condizioni sollecitazioni . . . . . . .   β2 ="));
+        e->Label6->setText(QStringLiteral("e = 0,000123"));
+        QCOMPARE(e->Label6->testoVisibile(), QStringLiteral("ε = 0,000123"));
+        QCOMPARE(e->Label8->testoVisibile(), QStringLiteral("Δ = 0,00"));
+    }
+
+    // The bar-string field paints exactly what a plain field holding the diameter sign shows,
+    // also when the string is longer than the field and scrolled to its end.
+    void campo_ferri_dipinge_il_diametro_data()
+    {
+        QTest::addColumn<QString>("stringa");
+        QTest::newRow("corta") << "3f16+2f14";
+        QTest::newRow("piu lunga del campo") << "3f16+2f14+2f12+4f20+1f8";
+    }
+
+    void campo_ferri_dipinge_il_diametro()
+    {
+        QFETCH(QString, stringa);
+        QWidget contenitore;
+        auto* ferri = new CampoFerri(&contenitore);
+        auto* riferimento = new QLineEdit(&contenitore);
+        riferimento->setFont(ferri->font());
+        riferimento->move(0, 30);
+        for (QLineEdit* c : {static_cast<QLineEdit*>(ferri), riferimento}) {
+            c->setFixedSize(120, 24);
+            c->setFocusPolicy(Qt::NoFocus);
+            c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        ferri->setText(stringa);
+        riferimento->setText(TestoFerri(stringa));
+        contenitore.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&contenitore));
+        const QImage a = ferri->grab().toImage();
+        const QImage b = riferimento->grab().toImage();
+        QCOMPARE(a.size(), b.size());
+        int diversi = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    ++diversi;
+        QCOMPARE(diversi, 0);
+        QCOMPARE(ferri->text(), stringa);
+    }
+
+    // ---- Screenshots --------------------------------------------------------------------------------
+
+    void istantanee_pagine()
+    {
+        const QString cartella = qEnvironmentVariable("SONDREL_SCREENSHOT_DIR");
+        if (cartella.isEmpty())
+            QSKIP("SONDREL_SCREENSHOT_DIR non impostata");
+        QVERIFY(QDir().mkpath(cartella));
+        for (int tipo : {1, 2}) {
+            SezioneDiProva(tipo);
+            frmSezione* e = editor(tipo);
+            e->compilaTextDatiSezione();
+            e->compilaTextMateriali();
+            e->compilaTextStaffe();
+            e->lblSezCorrente->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
+            e->Attivazione();
+            e->DatiModificati = 0;
+            e->Command8->setEnabled(false);
+            QVERIFY(mostraAttiva(e));
+            for (int pagina = 0; pagina < e->SSTab1->count(); ++pagina) {
+                e->SSTab1->setCurrentIndex(pagina);
+                QApplication::processEvents();
+                const QString file = QDir(cartella).filePath(
+                    QStringLiteral("editor-%1-%2.png").arg(tipo == 2 ? QStringLiteral("t") : QStringLiteral("rett")).arg(pagina));
+                QVERIFY2(e->grab().save(file), qPrintable(file));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "test_editor.moc"
