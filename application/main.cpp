@@ -1,0 +1,30 @@
+// Sondrel: the program's entry point.
+
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "kalvora10/notifica.hpp"
+#include "shell/Display.hpp"
+#include "shell/Fotografie.hpp"
+#include "shell/ModSondrel.hpp"
+#include "shell/NotificaQt.hpp"
+
+int main(int argc, char* argv[])
+{
+    if (!sondrel::DisplayDisponibile()) {
+        std::fprintf(stderr, "%s\n", sondrel::kMessaggioNessunDisplay);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sondrel"));
+    kalvora10::ImpostaNotifica(std::make_shared<sondrel::NotificaQt>());
+
+    sondrel::frmMain* finestra = sondrel::ModSondrel::Avvio();
+    sondrel::PreparaFotografie(finestra);
+
+    const int esito = QApplication::exec();
+    kalvora10::ImpostaNotifica(nullptr);
+    return esito;
+}
