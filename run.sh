@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds, and starts Sondrel.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,5 +10,11 @@ cmake --preset default
 echo "==> Building"
 cmake --build --preset default -j "$(nproc)"
 
-echo "==> Verifying the example job with sondrel-cli"
-exec build/default/cli/sondrel-cli verify examples/esempio.sondrel.json
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "error: no display to show Sondrel on (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
+  echo "       On a machine without a screen, start it as: xvfb-run -a ./run.sh" >&2
+  exit 1
+fi
+
+echo "==> Starting Sondrel"
+exec build/default/application/Sondrel

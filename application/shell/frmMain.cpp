@@ -340,9 +340,9 @@ void frmMain::MostraEditor(frmSezione* editor)
         return;
     QMdiSubWindow* sotto = sottofinestra(editor);
     if (!sotto) {
+        // Fixed-size child window: a title and a close button, no minimise or maximise.
         sotto = MDIArea->addSubWindow(editor, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                  Qt::WindowMinimizeButtonHint |
                                                   Qt::WindowCloseButtonHint);
         sotto->setAttribute(Qt::WA_DeleteOnClose);
         editor->adjustSize();
