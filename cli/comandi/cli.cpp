@@ -7,6 +7,9 @@
 namespace sondrel::cli
 {
 
+// `design JOB [-o OUT]` (comandi/design.cpp): argomenti are those after the command name.
+int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err);
+
 void Uso(std::ostream& flusso)
 {
     flusso << "Uso: sondrel-cli verify LAVORO [--domain]\n"
@@ -40,12 +43,10 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     }
     if (comando == "verify")
         return Verify(resto, out, err);
+    if (comando == "design")
+        return Design(resto, out, err);
     if (comando == "report")
         return Report(resto, out, err);
-    if (comando == "design") {
-        err << "sondrel-cli " << comando << ": non ancora disponibile\n";
-        return kEsitoUso;
-    }
     err << "sondrel-cli: comando sconosciuto \"" << comando << "\".\n";
     Uso(err);
     return kEsitoUso;

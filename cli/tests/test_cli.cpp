@@ -198,7 +198,6 @@ TEST(Verify, usage_errors_and_refused_jobs_exit_2_with_a_message)
         {"verify with two jobs", {"verify", kEsempio, kEsempio}, "un solo file di lavoro", true},
         {"unknown option", {"verify", kEsempio, "--dominio"}, "opzione sconosciuta \"--dominio\"", true},
         {"missing job", {"verify", "non-esiste.sondrel.json"}, "File \"non-esiste.sondrel.json\"", false},
-        {"design not there yet", {"design", kEsempio, "-o", "x.json"}, "non ancora disponibile", false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.descrizione);

@@ -1,0 +1,483 @@
+#include "model/progetto_armature.hpp"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "kalvora10/clsGenSondrel.hpp"
+#include "kalvora10/clsSezRett.hpp"
+#include "kalvora10/clsSezT.hpp"
+#include "kalvora10/errore.hpp"
+#include "kalvora10/formato.hpp"
+#include "model/controlli.hpp"
+#include "model/dominio_ned.hpp"
+#include "model/verifica.hpp"
+
+namespace sondrel
+{
+
+using kalvora10::clsSezione;
+using kalvora10::PosizioneFerri;
+
+// --- Log ------------------------------------------------------------------------------------
+
+std::string RigaLog::Semplice() const
+{
+    if (ferri.empty())
+        return testo;
+    return testo + (aCapo ? "\n" : "") + ferri;
+}
+
+std::string TestoLog(const std::vector<RigaLog>& righe)
+{
+    std::string testo;
+    for (const RigaLog& r : righe)
+        testo += r.Semplice() + '\n';
+    return testo;
+}
+
+// --- Driver defaults ------------------------------------------------------------------------
+
+GuidaProgetto::~GuidaProgetto() = default;
+
+bool GuidaProgetto::VerificaRequisitiNorma(clsSezione& sezione)
+{
+    return ::sondrel::VerificaRequisitiNorma(sezione).tutti();
+}
+
+// --- The run --------------------------------------------------------------------------------
+
+namespace
+{
+
+// A number of the log: no decimals, decimal comma, half away from zero.
+std::string intero(double x)
+{
+    return kalvora10::FormatoNumero(x, 0);
+}
+
+// Blanks trimmed from both ends, as the bar strings are shown.
+std::string senzaSpazi(const std::string& s)
+{
+    const auto inizio = s.find_first_not_of(' ');
+    if (inizio == std::string::npos)
+        return {};
+    const auto fine = s.find_last_not_of(' ');
+    return s.substr(inizio, fine - inizio + 1);
+}
+
+// |Med / Mrd| as the bending verdict reads it; a design axial force outside the domain, or a
+// resisting moment of 0 under a moment, counts as infinitely far from verified.
+double rapporto(double Med, double Mrd, bool NedFuori)
+{
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    if (NedFuori)
+        return infinito;
+    if (Mrd == 0)
+        return Med == 0 ? 0 : infinito;
+    return std::fabs(Med / Mrd);
+}
+
+// One run on one section. Each phase returns false when the run ends there, with the outcome in
+// m_esito; the caller then goes straight to the end of the run.
+class Progetto
+{
+public:
+    Progetto(kalvora10::clsGenSondrel& gestore, GuidaProgetto& guida, const LimitiProgetto& limiti)
+        : g(gestore), m_guida(guida), m_limiti(limiti)
+    {
+    }
+
+    EsitoProgetto Esegui(std::int16_t posizione)
+    {
+        // Pacing clock, then the section the manager's members act on.
+        m_guida.AvviaOrologio(0.1);
+        try {
+            m_sezione = g.Sezioni()->Item(posizione);
+        } catch (const std::exception& e) {
+            return {FineProgetto::CalcoloFallito, e.what(), false};
+        }
+        g.SezioneCorrente(posizione);
+
+        try {
+            if (!m_guida.Registra(*m_sezione))
+                return {FineProgetto::RegistrazioneRifiutata, {}, false};
+        } catch (const std::bad_alloc&) {
+            return {FineProgetto::CalcoloFallito,
+                    kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente), false};
+        } catch (const std::exception& e) {
+            return {FineProgetto::CalcoloFallito, e.what(), false};
+        }
+
+        m_guida.Avviato();
+        try {
+            fasi();
+        } catch (const std::bad_alloc&) {
+            fine(FineProgetto::CalcoloFallito,
+                 kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente));
+        } catch (const std::exception& e) {
+            fine(FineProgetto::CalcoloFallito, e.what());
+        }
+        m_guida.Concluso();
+        return m_esito;
+    }
+
+private:
+    clsSezione& s() { return *m_sezione; }
+
+    bool fine(FineProgetto come, std::string msg = {})
+    {
+        m_esito.fine = come;
+        m_esito.msg = std::move(msg);
+        return false;
+    }
+
+    void scrivi(std::string testo) { m_guida.Scrivi(RigaLog{std::move(testo), {}, false}); }
+
+    // A check point: false (and the run stopped) once the user has asked to stop.
+    bool continua() { return m_guida.LasciaEventi() || fine(FineProgetto::Sospeso); }
+
+    // --- Library calls ---
+
+    // Code-minimum bars of one group; a failure is logged with the library's text.
+    bool ferriMinimi(PosizioneFerri gruppo)
+    {
+        bool Procedi = true;
+        std::string msg;
+        g.ImpostaFerriNorm(gruppo, Procedi, msg);
+        if (Procedi)
+            return true;
+        scrivi(msg);
+        return fine(FineProgetto::ArmaturaImpossibile, msg);
+    }
+
+    // The next bar combination of one group; a failure is logged with the library's text.
+    bool aumenta(PosizioneFerri gruppo)
+    {
+        bool Procedi = true;
+        std::string msg;
+        g.aumentaFerri(gruppo, Procedi, msg);
+        if (Procedi)
+            return true;
+        scrivi(msg);
+        return fine(FineProgetto::ArmaturaImpossibile, msg);
+    }
+
+    // The interaction domain of one direction; a failure ends the run without a log line.
+    bool dominio(bool direzY)
+    {
+        const std::string Direz = direzY ? "Y" : "Z";
+        bool Procedi = true;
+        std::string msg;
+        if (auto* r = dynamic_cast<kalvora10::clsSezRett*>(m_sezione.get()))
+            r->CalcolaNMDominioSezRett(Direz, Procedi, msg);
+        else if (auto* t = dynamic_cast<kalvora10::clsSezT*>(m_sezione.get()))
+            t->CalcolaNMDominioSezT(Direz, Procedi, msg);
+        else
+            return fine(FineProgetto::CalcoloFallito, "Tipo di sezione sconosciuto");
+        return Procedi || fine(FineProgetto::CalcoloFallito, msg);
+    }
+
+    // The top bars made equal to the bottom bars, in the section and in the editor's fields.
+    void copiaPrincipali()
+    {
+        const double As = s().As_inf();
+        const std::string stringa = s().stringaAs_inf();
+        s().As_sup(As);
+        s().stringaAs_sup(stringa);
+        m_guida.CopiaFerriPrincipali(As, stringa);
+        m_guida.Scrivi(RigaLog{"Armatura Inferiore=Superiore As = " + intero(As) + " mmq",
+                               "( " + senzaSpazi(stringa) + " )", false});
+    }
+
+    // The left-side bars made equal to the right-side bars.
+    void copiaLaterali()
+    {
+        const double As = s().As_infY();
+        const std::string stringa = s().stringaAs_infY();
+        s().As_supY(As);
+        s().stringaAs_supY(stringa);
+        m_guida.CopiaFerriLaterali(As, stringa);
+        m_guida.Scrivi(RigaLog{"Armatura Dir. Y Inferiore=Superiore As = " + intero(As) + " mmq",
+                               "( " + senzaSpazi(stringa) + " )", true});
+    }
+
+    void copia(bool direzY) { direzY ? copiaPrincipali() : copiaLaterali(); }
+
+    // --- Phases ---
+
+    void fasi()
+    {
+        scrivi("Impostazione Ferri Minimi da Normativa As");
+        if (!ferriMinimi(PosizioneFerri::As_inf))
+            return;
+        copiaPrincipali();
+        m_guida.MostraAvanzamento();
+        if (!continua())
+            return;
+        scrivi("Avvio Verifica Sforzo Normale e Flessione: Calcolo Dominio N,M");
+        m_guida.Fase(FaseProgetto::Flessione, kFlessioneInCorso);
+        m_guida.Fase(FaseProgetto::Taglio, kTaglioAttesa);
+        m_guida.Fase(FaseProgetto::Norma, kNormaAttesa);
+        if (!dominio(true) || !flessione(true))
+            return;
+
+        if (s().Med_z() != 0) {
+            scrivi("Impostazione Ferri Minimi da Normativa AsY");
+            if (!ferriMinimi(PosizioneFerri::As_infY))
+                return;
+            copiaLaterali();
+            if (!dominio(false) || !flessione(false) || !flessioneDeviata())
+                return;
+        }
+
+        if (!staffe() || !taglio())
+            return;
+        norma();
+    }
+
+    // Bars added to one group until the resisting moment reaches the design moment in magnitude
+    // (a hogging moment included) and the domain holds the design axial force.
+    bool flessione(bool direzY)
+    {
+        const std::string Direz = direzY ? "Y" : "Z";
+        const char* Mrd_ = direzY ? "Mrd,y = " : "Mrd,z = ";
+        const char* Med_ = direzY ? " Med,y = " : " Med,z = ";
+        auto Mrd = [&] { return direzY ? s().MrdY() : s().MrdZ(); };
+        auto Med = [&] { return direzY ? s().Med_y() : s().Med_z(); };
+        const PosizioneFerri gruppo = direzY ? PosizioneFerri::As_inf : PosizioneFerri::As_infY;
+
+        while (std::fabs(Med()) > std::fabs(Mrd()) || NedFuoriDominio(s(), Direz)) {
+            if (!continua())
+                return false;
+            scrivi(Mrd_ + intero(Mrd()) + " <" + Med_ + intero(Med()) + " - NON VERIFICA");
+            if (!aumenta(gruppo))
+                return false;
+            copia(direzY);
+            if (!dominio(direzY))
+                return false;
+        }
+        scrivi(Mrd_ + intero(Mrd()) + " >" + Med_ + intero(Med()) + " - VERIFICA");
+        return true;
+    }
+
+    // Biaxial bending: bars added to the group whose ratio is the larger until the sum of the two
+    // ratios is at most 1. Each domain rests on its own two groups only (y on the bottom and top
+    // bars, z on the side bars), so recomputing the stepped direction keeps the sum current.
+    bool flessioneDeviata()
+    {
+        double rY = 0, rZ = 0;
+        auto somma = [&] {
+            rY = rapporto(s().Med_y(), s().MrdY(), NedFuoriDominio(s(), "Y"));
+            rZ = rapporto(s().Med_z(), s().MrdZ(), NedFuoriDominio(s(), "Z"));
+            return rY + rZ;
+        };
+        const std::string testo = "(Med,y/Mrd,y)+(Med,z/Mrd,z) = ";
+        double r = somma();
+        while (r > 1) {
+            if (!continua())
+                return false;
+            scrivi(testo + kalvora10::FormatoNumero(r, 2) + " > 1 - NON VERIFICA");
+            const bool direzY = rY >= rZ;
+            if (!aumenta(direzY ? PosizioneFerri::As_inf : PosizioneFerri::As_infY))
+                return false;
+            copia(direzY);
+            if (!dominio(direzY))
+                return false;
+            r = somma();
+        }
+        scrivi(testo + kalvora10::FormatoNumero(r, 2) + " < 1 - VERIFICA");
+        return true;
+    }
+
+    // The code-minimum stirrups.
+    bool staffe()
+    {
+        if (!m_guida.AttendiOrologio())
+            return fine(FineProgetto::Sospeso);
+        m_guida.AvviaOrologio(0.3);
+        m_guida.Fase(FaseProgetto::Flessione, kFlessioneCompleta);
+        m_guida.Fase(FaseProgetto::Taglio, kTaglioInCorso);
+        scrivi("Impostazione Staffe da Normativa");
+        g.ImpostaStaffeNorm();
+        m_guida.CopiaStaffe(s().fStaffe(), s().passoStaffe());
+        const double Astaffe_ml = s().Astaffe_ml(); // read before the spacing, as it may set it
+        scrivi("Staffe As = " + intero(Astaffe_ml) + " mmq ( p= " + intero(s().passoStaffe()) + " )");
+        return true;
+    }
+
+    // Vrd = min(Vrcd, Vrsd), main plane (the Vrsd value when the two are equal).
+    double Vrd()
+    {
+        const double Vrcd = controlli::Finito(s().Vrcd("Z"));
+        const double Vrsd = controlli::Finito(s().Vrsd("Z"));
+        return Vrcd < Vrsd ? Vrcd : Vrsd;
+    }
+
+    // Stirrups tightened until the shear check is met: the spacing one millimetre at a time down
+    // to the smallest the run allows, then the diameter 2 mm at a time up to the largest.
+    bool taglio()
+    {
+        if (!continua())
+            return false;
+        double passo = s().passoStaffe();
+        double f = std::round(s().fStaffe());
+        double V = Vrd();
+        double E = controlli::Finito(s().Ved("Z"));
+        while (V < E) {
+            scrivi("Vrd = " + intero(V) + " < Ved = " + intero(E) + " - NON VERIFICA");
+            // Stopped by the user: the run ends here, without the shear verdict.
+            if (!continua())
+                return false;
+            if (passo > m_limiti.passoStaffeMinProgetto && passo > s().passoStaffeMinNorm()) {
+                passo -= 1;
+            } else if (f >= m_limiti.fStaffeMaxProgetto) {
+                m_guida.TaglioEccessivo();
+                break;
+            } else {
+                f += 2;
+            }
+            s().passoStaffe(passo);
+            s().fStaffe(f);
+            V = Vrd();
+            E = controlli::Finito(s().Ved("Z"));
+        }
+        if (V < E) {
+            scrivi("Taglio Eccessivo - Modificare Sezione e/o Diminuire Carichi");
+            return fine(FineProgetto::TaglioEccessivo);
+        }
+        scrivi("Vrd = " + intero(V) + " > Ved = " + intero(E) + " - VERIFICA");
+        return true;
+    }
+
+    // Tension steel raised to the ductility minimum, then the four code checks.
+    bool norma()
+    {
+        if (!m_guida.AttendiOrologio())
+            return fine(FineProgetto::Sospeso);
+        m_guida.AvviaOrologio(0.3);
+        m_guida.Fase(FaseProgetto::Taglio, kTaglioCompleta);
+        m_guida.Fase(FaseProgetto::Norma, kNormaInCorso);
+        while (s().percAs() < s().percMinAs()) {
+            scrivi("Percentuale Armatura Tesa = " + kalvora10::FormatoNumero(s().percAs(), 5) +
+                   " < Perc,max = " + kalvora10::FormatoNumero(s().percMaxAs(), 4));
+            if (!aumenta(PosizioneFerri::As_inf))
+                return false;
+            copiaPrincipali();
+        }
+        const bool verifica = m_guida.VerificaRequisitiNorma(s());
+        m_guida.Fase(FaseProgetto::Norma, kNormaCompleta);
+        scrivi(verifica ? "Duttilità e Minimi da Normativa - VERIFICA"
+                        : "Duttilità e/o Minimi da Normativa - NON VERIFICA");
+        m_esito.fine = FineProgetto::Completato;
+        m_esito.requisitiNorma = verifica;
+        return true;
+    }
+
+    kalvora10::clsGenSondrel& g;
+    GuidaProgetto& m_guida;
+    LimitiProgetto m_limiti;
+    std::shared_ptr<clsSezione> m_sezione;
+    EsitoProgetto m_esito;
+};
+
+} // namespace
+
+EsitoProgetto ProgettoArmatureSezione(kalvora10::clsGenSondrel& gestore, std::int16_t posizione,
+                                      GuidaProgetto& guida, const LimitiProgetto& limiti)
+{
+    return Progetto(gestore, guida, limiti).Esegui(posizione);
+}
+
+// --- The batch tool's registration and driver ----------------------------------------------
+
+bool RegistraSezioneLavoro(clsSezione& s, double Wlim, std::string& msg)
+{
+    auto rifiuta = [&](std::string testo) {
+        msg = std::move(testo);
+        return false;
+    };
+    const double B = s.Base();
+    const double H = s.Altezza();
+    if (!(B > 0))
+        return rifiuta("Inserire Base Sezione > 0.");
+    if (!(H > 0))
+        return rifiuta("Inserire Altezza Sezione > 0.");
+    if (const auto* t = dynamic_cast<const kalvora10::clsSezT*>(&s)) {
+        if (!(t->BaseInf() > 0))
+            return rifiuta("Inserire Base Inferiore Sezione > 0.");
+        if (!(t->SpessoreT() > 0))
+            return rifiuta("Inserire Spessore Ala Sezione > 0.");
+    }
+    if (s.As_sup() < 0)
+        return rifiuta("Inserire Area Armatura superiore >= 0.");
+    if (s.As_inf() < 0)
+        return rifiuta("Inserire Area Armatura inferiore >= 0.");
+    for (const double copriferro : {s.Copriferro_Sup(), s.Copriferro_Inf()}) {
+        if (!(copriferro > 0))
+            return rifiuta("Inserire Copriferro > 0.");
+        if (copriferro >= B)
+            return rifiuta("La Base della Sezione deve essere Maggiore del Copriferro.");
+        if (copriferro >= H)
+            return rifiuta("Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????");
+    }
+    // A positive moment without bars is not refused here: the placeholders below give every
+    // group that the run designs an area.
+    if (s.As_supY() < 0)
+        return rifiuta("Inserire Area Armatura superiore (Piano y) >= 0.");
+    if (s.As_infY() < 0)
+        return rifiuta("Inserire Area Armatura inferiore (Piano y) >= 0.");
+    if (s.TipoSezione() != "Trave" && s.TipoSezione() != "Pilastro")
+        return rifiuta("Specificare Tipo Sezione: 'Trave' o 'Pilastro'");
+
+    const struct {
+        const char* didascalia;
+        double valore;
+    } fessure[5] = {
+        {"Coefficiente di aderenza cls. acciaio  . . . . . . . . . . . . . .  k2 =", s.k2()},
+        {"Coefficiente relativo a diagramma tensioni  . . . . . . . . . .  k3 =", s.k3()},
+        {"Coefficiente rappresentativo aderenza acciaio - cls  . . .   1 =", s.Beta1()},
+        {"Coefficiente relativo a condizioni sollecitazioni . . . . . . .    2 =", s.Beta2()},
+        {"W.lim. = mm.", Wlim},
+    };
+    for (const auto& f : fessure)
+        if (!(f.valore > 0))
+            return rifiuta(std::string("Inserire ") + f.didascalia + "\nmaggiore di Zero.");
+
+    // Placeholders of the empty groups.
+    auto segnaposto = [&](double (clsSezione::*area)() const noexcept,
+                          void (clsSezione::*scriviArea)(double) noexcept,
+                          void (clsSezione::*scriviStringa)(std::string)) {
+        if ((s.*area)() == 0) {
+            (s.*scriviStringa)("-");
+            (s.*scriviArea)(0.01);
+        }
+    };
+    segnaposto(&clsSezione::As_sup, &clsSezione::As_sup, &clsSezione::stringaAs_sup);
+    segnaposto(&clsSezione::As_inf, &clsSezione::As_inf, &clsSezione::stringaAs_inf);
+    if (s.Med_z() != 0) {
+        segnaposto(&clsSezione::As_supY, &clsSezione::As_supY, &clsSezione::stringaAs_supY);
+        segnaposto(&clsSezione::As_infY, &clsSezione::As_infY, &clsSezione::stringaAs_infY);
+    }
+    return true;
+}
+
+bool GuidaLavoro::Registra(clsSezione& sezione)
+{
+    std::string msg;
+    if (RegistraSezioneLavoro(sezione, m_Wlim, msg))
+        return true;
+    if (m_messaggio)
+        m_messaggio(msg);
+    return false;
+}
+
+void GuidaLavoro::TaglioEccessivo()
+{
+    if (m_messaggio)
+        m_messaggio(kTaglioEccessivo);
+}
+
+} // namespace sondrel
