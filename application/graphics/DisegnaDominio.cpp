@@ -9,6 +9,7 @@
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/testo.hpp"
 #include "kalvora10/clsSezione.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/errore.hpp"
 #include "shell/ModSondrel.hpp"
 
@@ -22,16 +23,7 @@ using kalvora10::CodiceErrore;
 using kalvora10::Errore;
 using Stile = SuperficieDominio::StileLinea;
 
-// a / b; a zero divisor raises "Divisione per zero", a result out of range "Overflow".
-double Dividi(double a, double b)
-{
-    if (b == 0.0)
-        throw Errore(CodiceErrore::DivisionePerZero);
-    const double r = a / b;
-    if (!std::isfinite(r))
-        throw Errore(CodiceErrore::Overflow);
-    return r;
-}
+using kalvora10::aritmetica::Dividi;
 
 // Number of points of a domain list (positions 0 … n).
 std::size_t NumeroPunti(const std::vector<double>& lista)

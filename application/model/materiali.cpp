@@ -1,15 +1,15 @@
 #include "model/materiali.hpp"
 
 #include "kalvora10/clsGenSondrel.hpp"
-#include "model/controlli.hpp"
+#include "kalvora10/aritmetica.hpp"
 
 namespace sondrel
 {
 
-using controlli::Dividi;
-using controlli::Finito;
-using controlli::Logaritmo;
-using controlli::Potenza;
+using kalvora10::aritmetica::Dividi;
+using kalvora10::aritmetica::Finito;
+using kalvora10::aritmetica::Logaritmo;
+using kalvora10::aritmetica::Potenza;
 
 const std::array<ClasseCalcestruzzo, 16>& ClassiCalcestruzzo() noexcept
 {

@@ -11,7 +11,7 @@
 #include "kalvora10/clsSezT.hpp"
 #include "kalvora10/errore.hpp"
 #include "kalvora10/formato.hpp"
-#include "model/controlli.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "model/dominio_ned.hpp"
 #include "model/verifica.hpp"
 
@@ -311,8 +311,8 @@ private:
     // Vrd = min(Vrcd, Vrsd), main plane (the Vrsd value when the two are equal).
     double Vrd()
     {
-        const double Vrcd = controlli::Finito(s().Vrcd("Z"));
-        const double Vrsd = controlli::Finito(s().Vrsd("Z"));
+        const double Vrcd = kalvora10::aritmetica::Finito(s().Vrcd("Z"));
+        const double Vrsd = kalvora10::aritmetica::Finito(s().Vrsd("Z"));
         return Vrcd < Vrsd ? Vrcd : Vrsd;
     }
 
@@ -325,7 +325,7 @@ private:
         double passo = s().passoStaffe();
         double f = std::round(s().fStaffe());
         double V = Vrd();
-        double E = controlli::Finito(s().Ved("Z"));
+        double E = kalvora10::aritmetica::Finito(s().Ved("Z"));
         while (V < E) {
             scrivi("Vrd = " + intero(V) + " < Ved = " + intero(E) + " - NON VERIFICA");
             // Stopped by the user: the run ends here, without the shear verdict.
@@ -342,7 +342,7 @@ private:
             s().passoStaffe(passo);
             s().fStaffe(f);
             V = Vrd();
-            E = controlli::Finito(s().Ved("Z"));
+            E = kalvora10::aritmetica::Finito(s().Ved("Z"));
         }
         if (V < E) {
             scrivi("Taglio Eccessivo - Modificare Sezione e/o Diminuire Carichi");

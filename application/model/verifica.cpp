@@ -8,7 +8,7 @@
 #include "kalvora10/clsSezRett.hpp"
 #include "kalvora10/clsSezT.hpp"
 #include "kalvora10/errore.hpp"
-#include "model/controlli.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "model/dominio_ned.hpp"
 
 namespace sondrel
@@ -156,11 +156,11 @@ void verdettoFlessione(const kalvora10::clsSezione& s, EsitoVerifica& e, Raccolt
         if (!e.Z) {
             // Uniaxial: the magnitudes compare; the ratio needs a resisting moment other than 0.
             e.verdicts.bending = std::fabs(MrdY) >= std::fabs(s.Med_y());
-            e.verdicts.bending_ratio = std::fabs(controlli::Dividi(s.Med_y(), MrdY));
+            e.verdicts.bending_ratio = std::fabs(kalvora10::aritmetica::Dividi(s.Med_y(), MrdY));
         } else {
-            const double r = std::fabs(controlli::Dividi(s.Med_y(), MrdY)) +
-                             std::fabs(controlli::Dividi(s.Med_z(), *e.Z->Mrd));
-            e.verdicts.bending_ratio = controlli::Finito(r);
+            const double r = std::fabs(kalvora10::aritmetica::Dividi(s.Med_y(), MrdY)) +
+                             std::fabs(kalvora10::aritmetica::Dividi(s.Med_z(), *e.Z->Mrd));
+            e.verdicts.bending_ratio = kalvora10::aritmetica::Finito(r);
             e.verdicts.bending = r <= 1;
         }
     } catch (const std::exception& ex) {

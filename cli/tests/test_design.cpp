@@ -8,33 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "banco_cli.hpp"
 #include "comandi/cli.hpp"
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "model/verifica.hpp"
 
 using namespace sondrel::cli;
+using sondrel::cli::prova::esegui;
+using sondrel::cli::prova::kEsempio;
+using sondrel::cli::prova::Uscita;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-const std::string kEsempio = std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json";
-
-struct Uscita {
-    int stato = -1;
-    std::string out, err;
-};
-
-Uscita esegui(const std::vector<std::string>& argomenti)
-{
-    std::ostringstream out, err;
-    Uscita u;
-    u.stato = Esegui(argomenti, out, err);
-    u.out = out.str();
-    u.err = err.str();
-    return u;
-}
 
 // A folder of its own for each test, removed at the end, with a job file of the given sections.
 class Cartella

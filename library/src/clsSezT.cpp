@@ -1,6 +1,6 @@
 #include "kalvora10/clsSezT.hpp"
 
-#include "aritmetica.hpp"
+#include "kalvora10/aritmetica.hpp"
 
 namespace kalvora10 {
 
@@ -47,7 +47,7 @@ GeometriaDominio clsSezT::geometriaDominio(bool direzioneY, bool momentoPositivo
         gw = B / 2;
         break;
     }
-    g.yG = detail::Dividi(Aw * gw + Af * gf, Aw + Af);
+    g.yG = aritmetica::Dividi(Aw * gw + Af * gf, Aw + Af);
     return g;
 }
 

@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "aritmetica.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/errore.hpp"
 #include "strisce.hpp"
@@ -19,8 +19,8 @@ namespace kalvora10 {
 
 namespace {
 
-using detail::Dividi;
-using detail::Finito;
+using aritmetica::Dividi;
+using aritmetica::Finito;
 
 // Above this many points a direction is refused: the lists would not fit in memory.
 constexpr std::size_t kPuntiMassimi = 20'000'000;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "aritmetica.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/barre.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/errore.hpp"
@@ -27,13 +27,13 @@ struct Num {
     double v = 0;
     Num(double x = 0) : v(x) {} // NOLINT: implicit, so that literals mix with checked values
 
-    friend Num operator+(Num a, Num b) { return detail::Finito(a.v + b.v); }
-    friend Num operator-(Num a, Num b) { return detail::Finito(a.v - b.v); }
-    friend Num operator*(Num a, Num b) { return detail::Finito(a.v * b.v); }
-    friend Num operator/(Num a, Num b) { return detail::Dividi(a.v, b.v); }
-    friend Num Radice(Num a) { return detail::Radice(a.v); }
-    friend Num Quadrato(Num a) { return detail::Potenza(a.v, 2); }
-    friend Num Cubo(Num a) { return detail::Potenza(a.v, 3); }
+    friend Num operator+(Num a, Num b) { return aritmetica::Finito(a.v + b.v); }
+    friend Num operator-(Num a, Num b) { return aritmetica::Finito(a.v - b.v); }
+    friend Num operator*(Num a, Num b) { return aritmetica::Finito(a.v * b.v); }
+    friend Num operator/(Num a, Num b) { return aritmetica::Dividi(a.v, b.v); }
+    friend Num Radice(Num a) { return aritmetica::Radice(a.v); }
+    friend Num Quadrato(Num a) { return aritmetica::Potenza(a.v, 2); }
+    friend Num Cubo(Num a) { return aritmetica::Potenza(a.v, 3); }
 };
 
 // Runs the steps of one calculation, noting the description of the last one that failed.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "aritmetica.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/barre.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/errore.hpp"
@@ -18,36 +18,36 @@ bool pilastro(const std::string& TipoSezione) { return TipoSezione == "Pilastro"
 
 } // namespace
 
-double clsSezione::percAs() const { return detail::Dividi(As_inf(), areaLorda()); }
+double clsSezione::percAs() const { return aritmetica::Dividi(As_inf(), areaLorda()); }
 
-double clsSezione::percA1s() const { return detail::Dividi(As_sup(), areaLorda()); }
+double clsSezione::percA1s() const { return aritmetica::Dividi(As_sup(), areaLorda()); }
 
-double clsSezione::percMinAs() const { return detail::Dividi(1.4, fyk()); }
+double clsSezione::percMinAs() const { return aritmetica::Dividi(1.4, fyk()); }
 
-double clsSezione::percMaxAs() const { return detail::Finito(percA1s() + detail::Dividi(3.5, fyk())); }
+double clsSezione::percMaxAs() const { return aritmetica::Finito(percA1s() + aritmetica::Dividi(3.5, fyk())); }
 
 double clsSezione::AsMin() const
 {
     double A1 = 0, A2 = 0;
     if (pilastro(TipoSezione())) {
         // 10 % of the axial force (taken in N) carried by the steel at fyd, or 0.3 % of Ac.
-        A1 = detail::Dividi(0.10 * (1000 * Ned_x()), fyd());
-        A2 = detail::Finito(0.003 * areaLorda());
+        A1 = aritmetica::Dividi(0.10 * (1000 * Ned_x()), fyd());
+        A2 = aritmetica::Finito(0.003 * areaLorda());
     } else {
         const double bt = larghezzaRegole();
-        A1 = detail::Dividi(0.26 * fctm() * bt * H_Utile(), fyk());
-        A2 = detail::Finito(0.0013 * bt * H_Utile());
+        A1 = aritmetica::Dividi(0.26 * fctm() * bt * H_Utile(), fyk());
+        A2 = aritmetica::Finito(0.0013 * bt * H_Utile());
     }
     return A2 > A1 ? A2 : A1;
 }
 
-double clsSezione::AsMax() const { return detail::Finito(0.04 * areaLorda()); }
+double clsSezione::AsMax() const { return aritmetica::Finito(0.04 * areaLorda()); }
 
 double clsSezione::AstaffeMin() const
 {
     if (pilastro(TipoSezione()))
         return 0;
-    return detail::Finito(1.5 * larghezzaRegole());
+    return aritmetica::Finito(1.5 * larghezzaRegole());
 }
 
 double clsSezione::Astaffe_ml()
@@ -56,7 +56,7 @@ double clsSezione::Astaffe_ml()
     // section. The result is formed first so that a fault leaves the section as it was.
     const bool senzaPasso = passoStaffe() == 0;
     const double passo = senzaPasso ? 333.0 : passoStaffe();
-    const double risultato = detail::Dividi(Astaffa() * 1000, passo);
+    const double risultato = aritmetica::Dividi(Astaffa() * 1000, passo);
     if (senzaPasso)
         passoStaffe(passo);
     return risultato;
@@ -68,7 +68,7 @@ double clsSezione::passoStaffeMinNorm() const
 {
     double r = 10;
     if (pilastro(TipoSezione()))
-        r = detail::Dividi(FmaxStringa(stringaAs_inf()), 4);
+        r = aritmetica::Dividi(FmaxStringa(stringaAs_inf()), 4);
     if (r < fStaffe())
         r = fStaffe();
     return r;
@@ -77,10 +77,10 @@ double clsSezione::passoStaffeMinNorm() const
 double clsSezione::passoStaffeMaxNorm() const
 {
     if (pilastro(TipoSezione())) {
-        const double r = detail::Finito(12 * FminStringa(stringaAs_inf()));
+        const double r = aritmetica::Finito(12 * FminStringa(stringaAs_inf()));
         return r < 250 ? r : 250;
     }
-    const double r = detail::Finito(0.8 * H_Utile());
+    const double r = aritmetica::Finito(0.8 * H_Utile());
     return r < 333 ? r : 333;
 }
 
@@ -93,7 +93,7 @@ std::int16_t clsSezione::NFerriMassimo(PosizioneFerri PosFer, std::int16_t dFer)
     if (doppio < INT16_MIN || doppio > INT16_MAX)
         throw Errore(CodiceErrore::Overflow);
 
-    const double n = std::floor(detail::Dividi(L, static_cast<double>(doppio))) - 1;
+    const double n = std::floor(aritmetica::Dividi(L, static_cast<double>(doppio))) - 1;
     if (!(n >= INT16_MIN && n <= INT16_MAX))
         throw Errore(CodiceErrore::Overflow);
     return static_cast<std::int16_t>(n);

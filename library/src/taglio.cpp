@@ -7,7 +7,7 @@
 // width or area, the root of a negative depth, an overflow) raise Errore; nothing returns inf/NaN.
 #include <cmath>
 
-#include "aritmetica.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/errore.hpp"
@@ -23,9 +23,9 @@ bool pianoPrincipale(const std::string& Direz) { return Direz == "Z"; }
 // Cotangent of an angle in degrees, as cos/sin (cot 90° comes out as a tiny number, not 0).
 double cotGradi(double gradi, double& seno)
 {
-    const double rad = detail::Finito(gradi * PiGreco() / 180);
+    const double rad = aritmetica::Finito(gradi * PiGreco() / 180);
     seno = std::sin(rad);
-    return detail::Dividi(std::cos(rad), seno);
+    return aritmetica::Dividi(std::cos(rad), seno);
 }
 
 } // namespace
@@ -34,15 +34,15 @@ double clsSezione::Ved(const std::string& Dir) const
 {
     // The checks compare a resistance with the size of the shear, whatever its sign.
     if (Dir == "Y")
-        return detail::Finito(std::fabs(Taglio_y()));
+        return aritmetica::Finito(std::fabs(Taglio_y()));
     if (Dir == "Z")
-        return detail::Finito(std::fabs(Taglio_z()));
+        return aritmetica::Finito(std::fabs(Taglio_z()));
     return 0;
 }
 
 double clsSezione::Astaffa() const
 {
-    return detail::Finito(nBracciaStaffe() * PiGreco() * (fStaffe() * fStaffe()) / 4);
+    return aritmetica::Finito(nBracciaStaffe() * PiGreco() * (fStaffe() * fStaffe()) / 4);
 }
 
 double clsSezione::Vrd_cls(const std::string& Direz) const
@@ -51,25 +51,25 @@ double clsSezione::Vrd_cls(const std::string& Direz) const
     const double bw = g.bw_cls;
     const double d = g.d_cls;
 
-    double k = 1 + detail::Radice(detail::Dividi(200, d));
+    double k = 1 + aritmetica::Radice(aritmetica::Dividi(200, d));
     if (k > 2)
         k = 2;
 
-    const double bwd = detail::Finito(bw * d);
-    const double rho1 = detail::Dividi(g.Asl, bwd);
+    const double bwd = aritmetica::Finito(bw * d);
+    const double rho1 = aritmetica::Dividi(g.Asl, bwd);
 
     // Mean axial stress on bw·d, N/mm²; compression is capped at 0.2·fcd, tension is not bounded.
-    double sigmaCp = detail::Dividi(1000 * Ned_x(), bwd);
+    double sigmaCp = aritmetica::Dividi(1000 * Ned_x(), bwd);
     if (sigmaCp > 0.2 * fcd())
         sigmaCp = 0.2 * fcd();
 
-    const double vmin = 0.035 * detail::Potenza(k, 3.0 / 2.0) * detail::Potenza(fck(), 1.0 / 2.0);
+    const double vmin = 0.035 * aritmetica::Potenza(k, 3.0 / 2.0) * aritmetica::Potenza(fck(), 1.0 / 2.0);
 
     const double V1 =
-        detail::Finito((detail::Dividi(0.18 * k * detail::Potenza(100 * rho1 * fck(), 1.0 / 3.0), gammaC()) +
+        aritmetica::Finito((aritmetica::Dividi(0.18 * k * aritmetica::Potenza(100 * rho1 * fck(), 1.0 / 3.0), gammaC()) +
                         0.15 * sigmaCp) *
                        bw * d);
-    const double V2 = detail::Finito((vmin + 0.15 * sigmaCp) * bw * d);
+    const double V2 = aritmetica::Finito((vmin + 0.15 * sigmaCp) * bw * d);
 
     return V1 > V2 ? V1 / 1000 : V2 / 1000;
 }
@@ -87,7 +87,7 @@ double clsSezione::Vrsd(const std::string& Direz) const
     const double cotAlfa = cotGradi(AlfaStaffe(), sinAlfa);
     const double cotTeta = cotGradi(tetaBielle(), sinTeta);
 
-    return detail::Finito(0.9 * d * detail::Dividi(Astaffa(), passoStaffe()) * fyd() * (cotAlfa + cotTeta) *
+    return aritmetica::Finito(0.9 * d * aritmetica::Dividi(Astaffa(), passoStaffe()) * fyd() * (cotAlfa + cotTeta) *
                           sinAlfa / 1000);
 }
 
@@ -102,7 +102,7 @@ double clsSezione::Vrcd(const std::string& Direz) const
     const double cotTeta = cotGradi(tetaBielle(), sinTeta);
 
     // Mean axial stress on the area of the table, N/mm² (no cap here).
-    const double sigmaCp = detail::Dividi(1000 * Ned_x(), g.Ac_rcd);
+    const double sigmaCp = aritmetica::Dividi(1000 * Ned_x(), g.Ac_rcd);
 
     // Coefficient of the axial force on the strut strength. Beyond fcd the axial force alone
     // exhausts the concrete: the strut resistance vanishes (continuous with the branch below).
@@ -110,16 +110,16 @@ double clsSezione::Vrcd(const std::string& Direz) const
     if (Ned_x() == 0 || sigmaCp < 0)
         alfaC = 1.0;
     else if (sigmaCp < 0.25 * fcd())
-        alfaC = 1 + detail::Dividi(sigmaCp, fcd());
+        alfaC = 1 + aritmetica::Dividi(sigmaCp, fcd());
     else if (sigmaCp < 0.5 * fcd())
         alfaC = 1.25;
     else if (sigmaCp < fcd())
-        alfaC = 2.5 * (1 - detail::Dividi(sigmaCp, fcd()));
+        alfaC = 2.5 * (1 - aritmetica::Dividi(sigmaCp, fcd()));
     else
         alfaC = 0;
 
-    const double numeratore = detail::Finito(0.9 * d * bw * alfaC * 0.5 * fcd() * (cotAlfa + cotTeta));
-    return detail::Dividi(detail::Dividi(numeratore, 1 + cotTeta * cotTeta), 1000);
+    const double numeratore = aritmetica::Finito(0.9 * d * bw * alfaC * 0.5 * fcd() * (cotAlfa + cotTeta));
+    return aritmetica::Dividi(aritmetica::Dividi(numeratore, 1 + cotTeta * cotTeta), 1000);
 }
 
 } // namespace kalvora10

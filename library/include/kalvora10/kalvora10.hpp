@@ -3,6 +3,7 @@
 // See clsSezione.hpp for the property convention and the units.
 
 #include "kalvora10/Collezione.hpp"
+#include "kalvora10/aritmetica.hpp"
 #include "kalvora10/barre.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/clsSezRett.hpp"

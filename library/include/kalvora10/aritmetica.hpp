@@ -1,12 +1,13 @@
 #pragma once
-// Checked floating-point arithmetic: the faults that would otherwise turn silently into inf or NaN
-// are raised as Errore with their Italian description.
+// Kalvora10: checked floating-point arithmetic. The faults that would otherwise turn silently into
+// inf or NaN (a zero divisor, the root of a negative number, an overflow) are raised as Errore with
+// their Italian description. The library's formulas use it, and so do the program's own.
 
 #include <cmath>
 
 #include "kalvora10/errore.hpp"
 
-namespace kalvora10::detail {
+namespace kalvora10::aritmetica {
 
 // a / b; a zero divisor raises "Divisione per zero", a result out of range "Overflow".
 inline double Dividi(double a, double b)
@@ -39,7 +40,7 @@ inline double Radice(double x)
 // negative power "Divisione per zero", a result out of range "Overflow".
 inline double Potenza(double a, double b)
 {
-    if (a < 0.0 && std::trunc(b) != b)
+    if (std::isnan(a) || (a < 0.0 && std::trunc(b) != b))
         throw Errore(CodiceErrore::ArgomentoNonValido);
     if (a == 0.0 && b < 0.0)
         throw Errore(CodiceErrore::DivisionePerZero);
@@ -54,4 +55,4 @@ inline double Logaritmo(double x)
     return Finito(std::log(x));
 }
 
-} // namespace kalvora10::detail
+} // namespace kalvora10::aritmetica
