@@ -40,6 +40,15 @@ program_shot() {
     timeout 120 xvfb-run -a -s "-screen 0 $SCREEN" "$SONDREL"
 }
 
+# Runs one Qt Test function in its picture mode: it saves its pictures into $OUT_DIR.
+test_shot() {
+  local program=$1 function=$2
+  echo "==> $OUT_DIR: $program $function"
+  cmake --build "$BUILD_DIR" --target "$program" -j "$(nproc)"
+  SONDREL_SCREENSHOT_DIR="$PWD/$OUT_DIR" QT_QPA_PLATFORM=offscreen \
+    timeout 300 "$BUILD_DIR/application/$program" "$function"
+}
+
 # ---- The shots: one function each --------------------------------------------------------------
 
 # The main window as it starts, before any section exists.
@@ -48,7 +57,13 @@ shot_avvio() { program_shot avvio; }
 # The main window with the rectangular and the T editor open on their example sections.
 shot_principale() { program_shot principale; }
 
-SHOTS=(avvio principale)
+# Every tab page of both editors after a verification run (editor-rett-N.png, editor-t-N.png).
+shot_editor() { test_shot gui_test_risultati istantanee_pagine; }
+
+# The interaction domain of the 300 × 500 example beam (dominio-300x500.png).
+shot_dominio() { test_shot gui_test_grafico_dominio schermata_della_trave_300x500; }
+
+SHOTS=(avvio principale editor dominio)
 
 # ------------------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // selects the field's text.
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <vector>
 
 #include "editor/PaginaMateriali.hpp"
@@ -26,10 +27,17 @@ void frmSezione::controlladati(bool& Procedi, QString& msg)
 {
     Procedi = true;
 
-    // 1. Empty fields of the three groups read "0"; the writes run the change handling.
-    for (int i = 1; i <= ultimoText1(); ++i)
-        if (Text1[i] != nullptr && vuoto(Text1[i]))
-            Text1[i]->setText(QStringLiteral("0"));
+    // 1. Empty fields of the three groups read "0"; the writes run the change handling. An empty
+    // bar string becoming "0" does not rewrite the area beside it: an area typed without a bar
+    // string is what the user gave, and stays.
+    for (int i = 1; i <= ultimoText1(); ++i) {
+        if (Text1[i] == nullptr || !vuoto(Text1[i]))
+            continue;
+        const bool stringaFerri = i == 8 || i == 10 || i == 18 || i == 20;
+        m_riempimentoZero = stringaFerri;
+        const auto ripristina = qScopeGuard([this] { m_riempimentoZero = false; });
+        Text1[i]->setText(QStringLiteral("0"));
+    }
     for (int i = 1; i <= 13; ++i)
         if (vuoto(Materiali->Text2[i]))
             Materiali->Text2[i]->setText(QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string>
 
+#include "editor/AreaReport.hpp"
 #include "editor/FiltroTasti.hpp"
 #include "editor/PaginaMateriali.hpp"
 #include "editor/Simboli.hpp"
@@ -70,6 +71,7 @@ frmSezione::frmSezione(std::int32_t tipo, QWidget* parent) : QWidget(parent), m_
     costruisciPaginaDuttilita(SSTab1->widget(kPaginaDuttilita));
     costruisciPaginaRisultati(SSTab1->widget(kPaginaRisultati));
     costruisciPannelloProgetto(SSTab1->widget(kPaginaDati));
+    m_area = std::make_unique<AreaReport>(RichTextBox1);
     collegaEventi();
     Form_Load();
 }
@@ -102,6 +104,30 @@ void frmSezione::collegaEventi()
 
     connect(Command7, &QPushButton::clicked, this, &frmSezione::Command7_Click);
     connect(Command9, &QPushButton::clicked, this, &frmSezione::Command9_Click);
+
+    // Verification run and rule panels: a user click on an option runs its panel even when the
+    // option is already the selected one.
+    connect(Command8, &QPushButton::clicked, this, &frmSezione::Command8_Click);
+    connect(Option1, &QRadioButton::clicked, this, [this] { sceltaPannelloRegole(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { sceltaPannelloRegole(false); });
+
+    // Navigation.
+    lblSezCorrente->QuandoScritta([this] { PosizioneCambiata(); });
+    connect(Command3, &QPushButton::clicked, this, &frmSezione::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmSezione::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmSezione::Command5_Click);
+
+    // Results page: the selections run their handlers also when the program makes them.
+    connect(Option3, &QRadioButton::toggled, this, [this](bool scelto) {
+        if (scelto)
+            Option3_Click();
+    });
+    connect(Option4, &QRadioButton::toggled, this, [this](bool scelto) {
+        if (scelto)
+            Option4_Click();
+    });
+    connect(Check1, &QPushButton::toggled, this, &frmSezione::Check1_Click);
+    connect(Check2, &QPushButton::toggled, this, &frmSezione::Check2_Click);
     Picture12->setToolTip(QString::fromUtf8(kIndirizzoFessurazione));
     Picture12->installEventFilter(this);
     PictureSezione->installEventFilter(this);
@@ -140,6 +166,8 @@ void frmSezione::Attivazione()
     if (!ModSondrel::Gestore || !ModSondrel::Gestore->Sezioni())
         return;
     lblSezTot->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
+    // The count may have changed since the position was written (sections added elsewhere).
+    PosizioneCambiata();
 }
 
 bool frmSezione::event(QEvent* evento)
@@ -334,7 +362,9 @@ void frmSezione::Text1_Change(int i)
     QLineEdit* campo = Text1[i];
     if (campo == nullptr || campo->isReadOnly())
         return; // a locked field shows a result or is being written by the program
-    if (campoStringaFerri(i))
+    // The "0" that the validation writes into an empty bar string leaves the area beside it as
+    // the user typed it (an area given without a bar string).
+    if (campoStringaFerri(i) && !m_riempimentoZero)
         scrivi(Text1[i + 1], FormatoSemplice(areaStringa(campo->text())));
     if (i == 1 || i == 2 || (SezioneT() && (i == 24 || i == 25)))
         CalcolaAreaSez();
@@ -348,19 +378,6 @@ void frmSezione::Text9_Change(int i)
     Label19[3]->clear();
     Label19[4]->clear();
     passoModificato();
-}
-
-void frmSezione::PulisciVerifiche()
-{
-    if (ListView1->topLevelItemCount() == 0)
-        return; // no verification has filled the displays since they were last cleared
-    Picture6->Pulisci();
-    Picture7->Pulisci();
-    ListView1->clear();
-    ListView2->clear();
-    Label19[3]->clear();
-    Label19[4]->clear();
-    RichTextBox1->clear();
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------

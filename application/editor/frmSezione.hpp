@@ -29,12 +29,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "editor/EtichettaPosizione.hpp"
+#include "reports/tabelle.hpp"
+
 namespace kalvora10 {
 class clsSezione;
 }
 
 namespace sondrel {
 
+class AreaReport;
 class DisegnoFormuleFessure;
 class DisegnoLeggeAcciaio;
 class DisegnoLeggeCls;
@@ -88,6 +92,45 @@ public:
     // shear verdict with stirrups, the report); nothing when no run has filled the lists.
     void PulisciVerifiche();
 
+    // ---- Registration and verification (Registrazione.cpp, Verifica.cpp) -------------------
+    // Validates the fields and copies them into the current section, recomputes its materials,
+    // and shows Ved, the shear resistance without stirrups, the ductility ratios and the rule
+    // values. Procedi false after a validation fault (its message shown) or an error of a
+    // library call (a critical box titled "Registra Dati"); the section is untouched after a
+    // validation fault.
+    void RegistraDati(bool& Procedi);
+    // Runs the four checks of the current section in order (bending, shear, cracking, code
+    // rules), then writes the report or the table; on success the editor is no longer modified.
+    // A failed step has shown its message and skips the rest. Busy pointer meanwhile.
+    void Verifica(bool& Procedi);
+    // Domain about y (and about z when Med_z is not 0), its plots and the verdict drawn on them.
+    void VerificaFlessione(bool& Procedi);
+    // Stirrups copied into the section, Vrsd, Vrcd and the verdict with stirrups.
+    void VerificaTaglio(bool& Procedi);
+    // Crack width against W.lim, εsm and Δsm.
+    void VerificaSLE(bool& Procedi);
+    // The four code checks of page 5; true when all pass. An error of a library call shows a
+    // critical box titled "Verifica Normativa" and gives false.
+    bool VerificaRequisitiNorma();
+
+    // The bending verdict last drawn on the plots (empty before the first).
+    QString UltimoVerdettoFlessione;
+    // Time of the last verification run, ms: all of it, and the part spent drawing the domains.
+    double TempoVerificaMs = 0;
+    double TempoDisegnoMs = 0;
+
+    // ---- Navigation (Navigazione.cpp) -------------------------------------------------------
+    // Fills the editor from its current section (made current by the caller) and shows its
+    // position in lblSezCorrente.
+    void MostraSezione(std::int32_t posizione);
+
+    // ---- Results page (Risultati.cpp) -------------------------------------------------------
+    // The table of every section of this editor's kind, each filled, checked and verified again
+    // before its block; back to the section shown at the start when all went well.
+    // False when a section stopped the table (its E1 or E2 message ends the area); the editor
+    // then stays on that section, modified.
+    bool ScriviTabelle();
+
     // Activation of the window: lblSezTot shows the count of Sezioni.
     void Attivazione();
 
@@ -99,7 +142,7 @@ public:
 
     // ---- Window-level controls -------------------------------------------------------------
     QLabel* lblTitolo = nullptr;
-    QLabel* lblSezCorrente = nullptr; // position of the section in Sezioni
+    EtichettaPosizione* lblSezCorrente = nullptr; // position of the section in Sezioni
     QLabel* lblSezTot = nullptr;      // count of Sezioni
     QPushButton* Command1 = nullptr;  // "Progetto Armature"
     QPushButton* Command3 = nullptr;  // "Aggiungi Sezione"
@@ -209,6 +252,64 @@ private:
 
     // The modified step: DatiModificati = 1, "Registra Dati e Verifica" enabled, outcomes cleared.
     void passoModificato();
+
+    // Registration and verification.
+    void Command8_Click();
+    // The editor's section: the current one of its kind, or the error of a missing object.
+    kalvora10::clsSezione& sezione() const;
+    // Position of the editor's section in Sezioni (by identity), 0 when it is not there.
+    std::int16_t posizioneSezione() const;
+    // Fields → section (steps 2 to 4 of the registration).
+    void copiaCampiInSezione(kalvora10::clsSezione& s);
+    // What the registration shows from the registered section: bending-page heading, shear
+    // without stirrups, ductility ratios, rule panel choice and values. Raises on library errors.
+    void mostraValoriRegistrati(kalvora10::clsSezione& s);
+    void scriviRegoleTravi(kalvora10::clsSezione& s);
+    void scriviRegolePilastri(kalvora10::clsSezione& s);
+    // The rule-panel clicks (Option1 travi = true, Option2 false).
+    void sceltaPannelloRegole(bool travi);
+    // Option1 / Option2 enabled for the kind in Text1(22) after a successful run.
+    void abilitaPannelliRegole();
+    // The four code checks; Procedi false after an error (its box shown).
+    bool requisitiNorma(bool& Procedi);
+    // The plot of a domain already computed, its time added to TempoDisegnoMs.
+    void disegnaDominio(const std::string& Direz, SuperficieDominio& superficie, QTreeWidget& lista);
+    // The bending verdict drawn on a surface, and kept.
+    void disegnaVerdetto(const QString& verdetto, SuperficieDominio& superficie);
+
+    // Navigation.
+    void PosizioneCambiata();
+    // The unsaved-changes question before leaving the section; true to go on. Yes registers the
+    // fields first (and verifies them when `verifica`); going on needs both to succeed.
+    bool domandaModifiche(const QString& chiusura, bool verifica);
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    // Moves to the nearest section of this kind from the current position in direction `passo`.
+    void spostaSezione(int passo);
+    // Makes position p of Sezioni the editor's section and the manager's current one.
+    void rendiCorrente(std::int16_t p);
+
+    // Results page.
+    void Option3_Click();
+    void Option4_Click();
+    void Check1_Click(bool premuto);
+    void Check2_Click(bool premuto);
+    // True (after the beep and "Sezione non Verificata") while the fields are not verified.
+    bool sezioneNonVerificata();
+    // The extended report of the current section, in place of the area's text.
+    void scriviRelazione();
+    // Header, block and closing line of the current section (the area is not emptied here).
+    void scriviTabellaCorrente();
+    // The report of the run: the extended report or the table, as the results page chooses.
+    // False when the all-sections table stopped at a section.
+    bool scriviRisultati();
+    // The table of every section of this kind, from the emptied area on; false at a stop.
+    bool tabellaTutteLeSezioni(int C);
+    // A position or count label read as a whole number (0 when it is not a number).
+    static int numeroEtichetta(const QLabel* etichetta);
+    // The crack-width limit as the field shows it.
+    std::string limiteFessure() const;
     void Text1_Change(int i);
     void Text9_Change(int i);
     void invio(QLineEdit* campo);
@@ -229,6 +330,11 @@ private:
     FiltroTasti* m_tasti = nullptr;
     QButtonGroup* m_regole = nullptr;    // Option1 / Option2
     QButtonGroup* m_relazione = nullptr; // Option3 / Option4
+    std::unique_ptr<AreaReport> m_area;  // the report area as the writers' destination
+    StringheTabella m_stringhe;          // strings of the last table header written
+    bool m_sceltaAmbito = false;         // Check1 / Check2 being switched by their handlers
+    // The "0" fill of the validation is writing an empty bar-string field: its area stays.
+    bool m_riempimentoZero = false;
 };
 
 } // namespace sondrel

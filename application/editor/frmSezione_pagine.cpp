@@ -127,6 +127,8 @@ QTreeWidget* listaDominio(QWidget* genitore, const QString& nome)
     l->setUniformRowHeights(true);
     l->setAlternatingRowColors(false);
     l->header()->setDefaultAlignment(Qt::AlignCenter);
+    // Both columns share the width; no horizontal scrolling, so none may reach under the bar.
+    l->header()->setStretchLastSection(false);
     l->header()->setSectionResizeMode(QHeaderView::Stretch);
     l->setFont(fontArial(8));
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -181,12 +183,13 @@ void frmSezione::costruisciIntestazione()
     }
 
     auto* didascaliaSezione = etichetta(this, QStringLiteral("Sezione N."));
-    lblSezCorrente = etichetta(this, QString());
+    lblSezCorrente = new EtichettaPosizione(this);
+    lblSezCorrente->setTextFormat(Qt::PlainText);
     lblSezCorrente->setObjectName(QStringLiteral("lblSezCorrente"));
     auto* barra = etichetta(this, QStringLiteral("/"));
     lblSezTot = etichetta(this, QString());
     lblSezTot->setObjectName(QStringLiteral("lblSezTot"));
-    for (QLabel* l : {lblSezCorrente, lblSezTot}) {
+    for (QLabel* l : {static_cast<QLabel*>(lblSezCorrente), lblSezTot}) {
         l->setFont(fontArial(9, true));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "editor/Segnale.hpp"
 #include "shell/Indirizzi.hpp"
 
 namespace sondrel {
@@ -20,19 +21,8 @@ Apritore& apritoreCorrente()
     return apritore;
 }
 
-std::function<void()>& beepCorrente()
-{
-    static std::function<void()> beep;
-    return beep;
-}
-
-void suona()
-{
-    if (beepCorrente())
-        beepCorrente()();
-    else
-        QApplication::beep();
-}
+// The program's one beep (editor/Segnale.hpp), which tests may replace.
+void suona() { SegnaleAcustico(); }
 
 // Plain message box: the program's title, no icon, an OK button.
 void messaggio(const QString& testo)
@@ -110,7 +100,7 @@ int ApriConDesktop(const QString& target)
 
 void ImpostaApritore(Apritore apritore) { apritoreCorrente() = std::move(apritore); }
 
-void ImpostaBeep(std::function<void()> beep) { beepCorrente() = std::move(beep); }
+void ImpostaBeep(std::function<void()> beep) { ImpostaSegnaleAcustico(std::move(beep)); }
 
 QString MessaggioApertura(int codice, const QString& target)
 {

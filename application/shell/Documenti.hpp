@@ -31,6 +31,7 @@ using Apritore = std::function<int(const QString& target)>;
 int ApriConDesktop(const QString& target);
 
 // Replace the open operation and the beep (tests); an empty function restores the desktop's.
+// The beep is the program's one beep hook, ImpostaSegnaleAcustico of editor/Segnale.hpp.
 void ImpostaApritore(Apritore apritore);
 void ImpostaBeep(std::function<void()> beep);
 

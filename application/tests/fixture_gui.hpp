@@ -3,12 +3,14 @@
 // - GuardiaModale, the watchdog that closes every modal dialog a test opens, records its title,
 //   text and icon, and answers it, so that a test never hangs on a message box;
 // - ContaBeep, which counts the editor's beeps while it lives;
-// - helpers that show a window and wait until it is active (focus needs an active window), and
-//   that prepare the manager with sections of both kinds.
+// - helpers that show a window and wait until it is active (focus needs an active window), that
+//   prepare the manager with sections of both kinds, open an editor on one of them as the
+//   application does, and type into fields as the user does.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "editor/Segnale.hpp"
+#include "editor/frmSezione.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "shell/ModSondrel.hpp"
@@ -182,6 +185,52 @@ inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
     else
         ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
     return s;
+}
+
+// Replaces the field's text by typing, as the user does: select all, then the keys.
+inline void Digita(QLineEdit* campo, const QString& testo)
+{
+    campo->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(campo, Qt::Key_Delete);
+    else
+        QTest::keyClicks(campo, testo);
+}
+
+// Makes position p of Sezioni the current section of its kind's editor and of the manager.
+inline std::shared_ptr<kalvora10::clsSezione> RendiCorrente(int p)
+{
+    auto s = ModSondrel::Gestore->Sezioni()->Item(p);
+    if (ModSondrel::FormaSez.at(static_cast<std::size_t>(p)) == kSezioneT)
+        ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+    else
+        ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
+    ModSondrel::Gestore->SezioneCorrente(static_cast<std::int16_t>(p));
+    return s;
+}
+
+// An editor of the kind of section p, opened on it as the application opens one: registered as
+// the application's editor of that kind (the procedures that add sections write its count
+// label), filled, in the modified state with "Registra Dati e Verifica" enabled, shown active.
+inline std::unique_ptr<frmSezione> EditorSu(int p)
+{
+    const std::int32_t tipo = ModSondrel::FormaSez.at(static_cast<std::size_t>(p));
+    auto e = std::make_unique<frmSezione>(tipo);
+    (tipo == kSezioneT ? ModSondrel::EditorT : ModSondrel::EditorRett) = e.get();
+    RendiCorrente(p);
+    e->lblSezTot->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
+    e->MostraSezione(p);
+    if (!mostraAttiva(e.get()))
+        qWarning("finestra non attiva");
+    return e;
+}
+
+// "Registra Dati e Verifica" pressed; enabled first when no field has changed since the section
+// was shown (as any edit would).
+inline void Registra(frmSezione* e)
+{
+    e->Command8->setEnabled(true);
+    QTest::mouseClick(e->Command8, Qt::LeftButton);
 }
 
 } // namespace sondrel::prova

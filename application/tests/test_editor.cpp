@@ -1,8 +1,5 @@
 // The section editor window, both kinds: layout and names, the geometric properties, typing rules,
 // Enter order, filling from a section, the modified state, closing and activation.
-//
-// With SONDREL_SCREENSHOT_DIR set, the test istantanee_pagine also writes every tab page of both
-// editors to editor-rett-N.png and editor-t-N.png (N = page 0 … 6) in that folder.
 
 #include <QComboBox>
 #include <QDir>
@@ -723,35 +720,6 @@ private slots:
                     ++diversi;
         QCOMPARE(diversi, 0);
         QCOMPARE(ferri->text(), stringa);
-    }
-
-    // ---- Screenshots --------------------------------------------------------------------------------
-
-    void istantanee_pagine()
-    {
-        const QString cartella = qEnvironmentVariable("SONDREL_SCREENSHOT_DIR");
-        if (cartella.isEmpty())
-            QSKIP("SONDREL_SCREENSHOT_DIR non impostata");
-        QVERIFY(QDir().mkpath(cartella));
-        for (int tipo : {1, 2}) {
-            SezioneDiProva(tipo);
-            frmSezione* e = editor(tipo);
-            e->compilaTextDatiSezione();
-            e->compilaTextMateriali();
-            e->compilaTextStaffe();
-            e->lblSezCorrente->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
-            e->Attivazione();
-            e->DatiModificati = 0;
-            e->Command8->setEnabled(false);
-            QVERIFY(mostraAttiva(e));
-            for (int pagina = 0; pagina < e->SSTab1->count(); ++pagina) {
-                e->SSTab1->setCurrentIndex(pagina);
-                QApplication::processEvents();
-                const QString file = QDir(cartella).filePath(
-                    QStringLiteral("editor-%1-%2.png").arg(tipo == 2 ? QStringLiteral("t") : QStringLiteral("rett")).arg(pagina));
-                QVERIFY2(e->grab().save(file), qPrintable(file));
-            }
-        }
     }
 };
 

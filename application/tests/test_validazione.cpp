@@ -266,18 +266,18 @@ private slots:
         QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
     }
 
-    // Filling an empty bar string with "0" runs its change handling, which writes the string's
-    // area (0) beside it: an area typed without its bar string does not survive the validation.
-    void stringa_vuota_riempita_scrive_area_zero()
+    // Filling an empty bar string with "0" must not overwrite the area the user typed beside it
+    // (the string's change handling would write the area of "0", that is 0, and lose it).
+    void stringa_vuota_riempita_conserva_area_digitata()
     {
         frmSezione* e = editorValido(1);
         applica(e, {QStringLiteral("Text1(16)=20"), QStringLiteral("Text1(20)="), QStringLiteral("Text1(21)=226")});
-        bool Procedi = true;
+        bool Procedi = false;
         QString msg;
         e->controlladati(Procedi, msg);
         QCOMPARE(e->Text1[20]->text(), QStringLiteral("0"));
-        QCOMPARE(e->Text1[21]->text(), QStringLiteral("0"));
-        QCOMPARE(msg, QStringLiteral("Inserire Area Armatura inferiore (Piano y)."));
+        QCOMPARE(e->Text1[21]->text(), QStringLiteral("226"));
+        QVERIFY2(Procedi, qPrintable(msg));
     }
 
     void messaggi_dei_materiali_citano_la_riga()

@@ -1,0 +1,74 @@
+#include "editor/Messaggi.hpp"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+
+#include "shell/Documenti.hpp"
+
+namespace sondrel
+{
+
+namespace
+{
+
+// The normal pointer over a box shown during a busy run.
+class PuntatoreNormale
+{
+public:
+    PuntatoreNormale() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~PuntatoreNormale() { QApplication::restoreOverrideCursor(); }
+    PuntatoreNormale(const PuntatoreNormale&) = delete;
+    PuntatoreNormale& operator=(const PuntatoreNormale&) = delete;
+};
+
+} // namespace
+
+QString TestoErroreDll(const QString& descrizione)
+{
+    return QStringLiteral("Errore nell'esecuzione della DLL Sondrel") + QChar(u'\n') + descrizione;
+}
+
+void MessaggioCritico(QWidget* genitore, const QString& titolo, const QString& testo)
+{
+    PuntatoreNormale normale;
+    QMessageBox box(QMessageBox::Critical, titolo, testo, QMessageBox::Ok, genitore);
+    box.exec();
+}
+
+void MessaggioSemplice(QWidget* genitore, const QString& testo)
+{
+    PuntatoreNormale normale;
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitoloApplicazione), testo, QMessageBox::Ok,
+                    genitore);
+    box.exec();
+}
+
+Risposta DomandaSiNoAnnulla(QWidget* genitore, const QString& testo)
+{
+    PuntatoreNormale normale;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kTitoloApplicazione), testo,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, genitore);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    default:
+        return Risposta::Annulla;
+    }
+}
+
+PuntatoreOccupato::PuntatoreOccupato()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+PuntatoreOccupato::~PuntatoreOccupato()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace sondrel

@@ -1,0 +1,197 @@
+// The results page: the extended report or the table of the current section or of every section
+// of the editor's kind, written into the report area through the report writers.
+
+#include <QTextEdit>
+
+#include "editor/AreaReport.hpp"
+#include "editor/Messaggi.hpp"
+#include "editor/Segnale.hpp"
+#include "editor/frmSezione.hpp"
+#include "reports/figure.hpp"
+#include "reports/relazione.hpp"
+#include "shell/ModSondrel.hpp"
+
+namespace sondrel
+{
+
+std::string frmSezione::limiteFessure() const
+{
+    return txtSLE[5]->text().toStdString();
+}
+
+bool frmSezione::sezioneNonVerificata()
+{
+    if (DatiModificati == 0)
+        return false;
+    SegnaleAcustico();
+    MessaggioSemplice(this, QStringLiteral("Sezione non Verificata"));
+    return true;
+}
+
+bool frmSezione::scriviRisultati()
+{
+    if (Option3->isChecked()) {
+        scriviRelazione();
+        return true;
+    }
+    m_area->Svuota();
+    if (Check1->isChecked()) {
+        scriviTabellaCorrente();
+        return true;
+    }
+    return ScriviTabelle();
+}
+
+void frmSezione::scriviRelazione()
+{
+    m_area->MargineFinestra(); // a table's wide margin would leave the report a scroll bar
+    ScriviRelazione(*m_area, sezione(), limiteFessure());
+}
+
+void frmSezione::scriviTabellaCorrente()
+{
+    kalvora10::clsSezione& s = sezione();
+    ScriviIntest_Tabella(*m_area, s, m_stringhe);
+    const bool requisiti = VerificaRequisitiNorma();
+    ScriviTabellaSezione(*m_area, s, numeroEtichetta(lblSezCorrente), limiteFessure(), requisiti, m_stringhe);
+    ScriviChiusuraTabella(*m_area, m_stringhe);
+}
+
+void frmSezione::Option3_Click()
+{
+    if (sezioneNonVerificata())
+        return;
+    if (numeroEtichetta(lblSezTot) > 1) {
+        Check1->setVisible(false);
+        Check2->setVisible(false);
+        Check1->setChecked(true);
+    }
+    EseguiProtetto(this, QStringLiteral("Relazione Estesa"), [this] { scriviRelazione(); });
+}
+
+void frmSezione::Option4_Click()
+{
+    if (sezioneNonVerificata())
+        return;
+    m_area->Svuota();
+    if (numeroEtichetta(lblSezTot) > 1) {
+        Check1->setVisible(true);
+        Check2->setVisible(true);
+        // Only the scope is set here: the table follows below.
+        m_sceltaAmbito = true;
+        Check1->setChecked(true);
+        Check2->setChecked(false);
+        m_sceltaAmbito = false;
+    }
+    EseguiProtetto(this, QStringLiteral("Tabella"), [this] { scriviTabellaCorrente(); });
+}
+
+void frmSezione::Check1_Click(bool premuto)
+{
+    if (m_sceltaAmbito)
+        return; // switched by the other scope button, which does the work
+    m_sceltaAmbito = true;
+    if (sezioneNonVerificata()) {
+        Check1->setChecked(!premuto); // nothing changes, not even the scope
+        m_sceltaAmbito = false;
+        return;
+    }
+    Check2->setChecked(!premuto);
+    m_sceltaAmbito = false;
+    if (Option4->isChecked()) {
+        if (premuto)
+            EseguiProtetto(this, QStringLiteral("Tabella"), [this] {
+                m_area->Svuota();
+                scriviTabellaCorrente();
+            });
+        else
+            ScriviTabelle();
+    }
+    RichTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSezione::Check2_Click(bool premuto)
+{
+    if (m_sceltaAmbito)
+        return;
+    m_sceltaAmbito = true;
+    if (sezioneNonVerificata()) {
+        Check2->setChecked(!premuto);
+        m_sceltaAmbito = false;
+        return;
+    }
+    Check1->setChecked(!premuto);
+    m_sceltaAmbito = false;
+    if (Option4->isChecked()) {
+        if (premuto)
+            ScriviTabelle();
+        else
+            EseguiProtetto(this, QStringLiteral("Tabella"), [this] {
+                m_area->Svuota();
+                scriviTabellaCorrente();
+            });
+    }
+    RichTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmSezione::ScriviTabelle()
+{
+    PuntatoreOccupato occupato;
+    const int C = numeroEtichetta(lblSezCorrente);
+    m_area->Svuota();
+    // The plots of the section shown go now rather than when the first section is filled in
+    // (the area's first header would go with them).
+    PulisciVerifiche();
+    bool completa = false;
+    EseguiProtetto(this, QStringLiteral("Tabella Sezioni"), [&] { completa = tabellaTutteLeSezioni(C); });
+    return completa;
+}
+
+bool frmSezione::tabellaTutteLeSezioni(int C)
+{
+    const std::string limite = limiteFessure();
+    const double Wlim = NumeroItaliano(limite).value_or(0.0);
+    const int n = ModSondrel::Gestore->Sezioni()->Count();
+    for (int k = 1; k <= n; ++k) {
+        if (static_cast<std::size_t>(k) >= ModSondrel::FormaSez.size() ||
+            ModSondrel::FormaSez[static_cast<std::size_t>(k)] != m_tipo)
+            continue;
+        const std::shared_ptr<kalvora10::clsSezione> s = ModSondrel::Gestore->Sezioni()->Item(k);
+        if (SezioneT()) {
+            // The T editor writes the header as soon as its section reference is set.
+            ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+            ScriviIntest_Tabella(*m_area, *s, m_stringhe);
+        }
+        rendiCorrente(static_cast<std::int16_t>(k));
+        MostraSezione(k);
+
+        bool Procedi = true;
+        QString msg;
+        controlladati(Procedi, msg);
+        if (!Procedi) {
+            ScriviInterruzione(*m_area, CodiceInterruzione::E1, k, msg.toStdString());
+            return false;
+        }
+        // Verified again, crack width included, so each block shows the values of its data.
+        if (SezioneT()) {
+            const RiverificaTabella r = RiverificaSezione(*s, Wlim, true);
+            if (!r.riuscita) {
+                ScriviInterruzione(*m_area, CodiceInterruzione::E2, k, r.testoErrore);
+                return false;
+            }
+            ScriviTabellaSezione(*m_area, *s, k, limite, r.requisitiNorma, m_stringhe);
+        } else if (!ScriviSezioneVerificata(*m_area, *s, k, limite, m_stringhe, true)) {
+            return false;
+        }
+    }
+    ScriviChiusuraTabella(*m_area, m_stringhe);
+    if (C > 0) {
+        rendiCorrente(static_cast<std::int16_t>(C));
+        MostraSezione(C);
+        Command8->setEnabled(false);
+        DatiModificati = 0;
+    }
+    return true;
+}
+
+} // namespace sondrel

@@ -1,0 +1,302 @@
+// Navigation among the sections of an editor's kind: the position label and the step buttons
+// that skip the other kind, the scope buttons shown from two sections on, "Aggiungi Sezione",
+// "Indietro", "Avanti", and the question that protects unregistered edits with its three answers.
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "editor/frmSezione.hpp"
+#include "fixture_gui.hpp"
+
+using namespace sondrel;
+using namespace sondrel::prova;
+
+namespace
+{
+
+QString domanda(const QString& chiusura)
+{
+    return QStringLiteral(
+               "Attenzione!\n\nLe modifiche apportate alla Sezione non sono state registrate\n\n") +
+           chiusura;
+}
+
+// Sections of the given kinds in order, each described "Sezione <position>".
+void sezioni(std::initializer_list<int> tipi)
+{
+    for (int tipo : tipi) {
+        auto s = SezioneDiProva(tipo);
+        s->DescrSezione("Sezione " + std::to_string(ModSondrel::Gestore->Sezioni()->Count()));
+    }
+}
+
+} // namespace
+
+class TestNavigazione : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmSezione> m_editor;
+    std::unique_ptr<GuardiaModale> m_guardia;
+
+    // The editor on section p; unmodified when `registrato` (as after a verification run).
+    frmSezione* editorSu(int p, bool registrato = true)
+    {
+        m_editor = EditorSu(p);
+        if (registrato) {
+            m_editor->DatiModificati = 0;
+            m_editor->Command8->setEnabled(false);
+        }
+        return m_editor.get();
+    }
+
+    // The buttons that depend on the position, as seen from the window.
+    static void pulsanti(frmSezione* e, bool indietro, bool avanti, bool ambito)
+    {
+        QCOMPARE(e->Command4->isEnabled(), indietro);
+        QCOMPARE(e->Command5->isEnabled(), avanti);
+        QCOMPARE(e->Check1->isVisibleTo(e->SSTab1->widget(frmSezione::kPaginaRisultati)), ambito);
+        QCOMPARE(e->Check2->isVisibleTo(e->SSTab1->widget(frmSezione::kPaginaRisultati)), ambito);
+    }
+
+    // The editor shows section p, verified and unmodified.
+    void suSezioneVerificata(frmSezione* e, int p)
+    {
+        QCOMPARE(e->lblSezCorrente->text(), QString::number(p));
+        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Sezione %1").arg(p));
+        QCOMPARE(ModSondrel::SezioneCorrente(e->Tipo()), ModSondrel::Gestore->Sezioni()->Item(p));
+        QCOMPARE(int{ModSondrel::Gestore->SezioneCorrente()}, p);
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(e->ListView1->topLevelItemCount() > 0);
+        QVERIFY(!e->UltimoVerdettoFlessione.isEmpty());
+        QVERIFY(!e->RichTextBox1->toPlainText().isEmpty());
+    }
+
+private slots:
+    void init()
+    {
+        NuovoGestore();
+        m_guardia = std::make_unique<GuardiaModale>();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
+        m_guardia.reset();
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // Rectangular, T, rectangular: the rectangular editor steps between 1 and 3, skipping 2; the T
+    // editor has nowhere to go. The scope buttons show with two sections or more.
+    void passi_saltano_l_altro_tipo()
+    {
+        sezioni({1, 2, 1});
+        frmSezione* e = editorSu(3);
+        QCOMPARE(e->lblSezTot->text(), QStringLiteral("3"));
+        pulsanti(e, true, false, true);
+
+        QTest::mouseClick(e->Command4, Qt::LeftButton);
+        suSezioneVerificata(e, 1);
+        pulsanti(e, false, true, true);
+        QVERIFY(e->RichTextBox1->toPlainText().contains(QStringLiteral("Sezione 1")));
+
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        suSezioneVerificata(e, 3);
+        pulsanti(e, true, false, true);
+
+        frmSezione* t = editorSu(2);
+        pulsanti(t, false, false, true);
+    }
+
+    // Any write of the position label sets the buttons, also one made by the application.
+    void scrittura_della_posizione_aggiorna_i_pulsanti()
+    {
+        sezioni({1, 1, 2});
+        frmSezione* e = editorSu(1);
+        pulsanti(e, false, true, true);
+        e->lblSezCorrente->setText(QStringLiteral("2"));
+        pulsanti(e, true, false, true);
+        e->lblSezTot->setText(QStringLiteral("1"));
+        e->lblSezCorrente->setText(QStringLiteral("2"));
+        pulsanti(e, false, false, false);
+        e->lblSezCorrente->setText(QStringLiteral("non un numero")); // counts 0
+        e->lblSezTot->setText(QStringLiteral("3"));
+        e->Attivazione(); // activation refreshes the count and the buttons
+        pulsanti(e, false, true, true);
+    }
+
+    // One section: no steps and no scope buttons; "Aggiungi Sezione" appends an example section,
+    // shows it on page 0 with the width field focused, and both scope buttons appear.
+    void aggiungi_sezione()
+    {
+        sezioni({1});
+        frmSezione* e = editorSu(1);
+        pulsanti(e, false, false, false);
+        e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+
+        QTest::mouseClick(e->Command3, Qt::LeftButton);
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
+        QCOMPARE(ModSondrel::FormaSez.at(2), kRettangolare);
+        QCOMPARE(ModSondrel::SezRettCorrente,
+                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(2)));
+        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(e->lblSezTot->text(), QStringLiteral("2"));
+        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Esempio 1"));
+        QVERIFY(e->Text1[1]->text().isEmpty());
+        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaDati});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Text1[1]));
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        QVERIFY(!e->Command8->isEnabled());
+        pulsanti(e, true, false, true);
+    }
+
+    // Edits pending, "Avanti" cancelled: nothing changes.
+    void domanda_annulla_resta_con_le_modifiche()
+    {
+        sezioni({1, 1});
+        frmSezione* e = editorSu(1);
+        Digita(e->Text1[1], QStringLiteral("350"));
+        m_guardia->rispondi(QMessageBox::Cancel);
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+
+        QCOMPARE(m_guardia->visti().size(), 1);
+        const DialogoVisto d = m_guardia->visti().first();
+        QCOMPARE(d.testo,
+                 domanda(QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Successiva?")));
+        QCOMPARE(d.icona, QMessageBox::Question);
+        QCOMPARE(d.titolo, QStringLiteral("Sondrel"));
+        m_guardia->azzera();
+
+        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(e->Text1[1]->text(), QStringLiteral("350"));
+        QCOMPARE(e->DatiModificati, std::int16_t{1});
+        QVERIFY(e->Command8->isEnabled());
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(1)->Base(), 300.0);
+    }
+
+    // Edits pending, "Aggiungi Sezione" answered No: the edits are lost, the new section stands
+    // at the end with empty dimensions.
+    void domanda_no_perde_le_modifiche()
+    {
+        sezioni({1});
+        frmSezione* e = editorSu(1);
+        Digita(e->Text1[1], QStringLiteral("350"));
+        m_guardia->rispondi(QMessageBox::No);
+        QTest::mouseClick(e->Command3, Qt::LeftButton);
+
+        QCOMPARE(m_guardia->visti().size(), 1);
+        QCOMPARE(m_guardia->visti().first().testo,
+                 domanda(QStringLiteral("Registrare Modifiche prima di creare nuova Sezione?")));
+        m_guardia->azzera();
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
+        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(1)->Base(), 300.0);
+        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
+        QVERIFY(e->Text1[1]->text().isEmpty());
+        QVERIFY(e->Text1[2]->text().isEmpty());
+    }
+
+    void domanda_si_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("valida");
+        QTest::newRow("dati validi: registra, verifica e si sposta") << "350" << true;
+        QTest::newRow("guasto di validazione: resta") << "abc" << false;
+    }
+
+    // Edits pending, "Indietro" answered Yes: registered and verified first; a validation fault
+    // shows its message and the editor does not move.
+    void domanda_si()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, valida);
+        sezioni({1, 1});
+        frmSezione* e = editorSu(2);
+        Digita(e->Text1[1], base);
+        m_guardia->rispondi(QMessageBox::Yes);
+        QTest::mouseClick(e->Command4, Qt::LeftButton);
+
+        QCOMPARE(m_guardia->visti().first().testo,
+                 domanda(QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Precedente?")));
+        if (valida) {
+            QCOMPARE(m_guardia->visti().size(), 1);
+            m_guardia->azzera();
+            QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(2)->Base(), 350.0);
+            suSezioneVerificata(e, 1);
+            QCOMPARE(e->Text1[1]->text(), QStringLiteral("300"));
+        } else {
+            QCOMPARE(m_guardia->visti().size(), 2);
+            QCOMPARE(m_guardia->visti().at(1).titolo, QStringLiteral("Controllo Dati Sezione e Materiali"));
+            QCOMPARE(m_guardia->visti().at(1).testo,
+                     QStringLiteral("Inserire Base Sezione con Formato numerico corretto."));
+            m_guardia->azzera();
+            QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
+            QCOMPARE(e->Text1[1]->text(), QStringLiteral("abc"));
+            QCOMPARE(ModSondrel::SezRettCorrente, std::dynamic_pointer_cast<kalvora10::clsSezRett>(
+                                                      ModSondrel::Gestore->Sezioni()->Item(2)));
+            QVERIFY(e->Command8->isEnabled());
+        }
+    }
+
+    // Moving to a column: its kind in the field, the column panel selected and alone enabled, and
+    // the rule values of that section.
+    void verso_un_pilastro()
+    {
+        sezioni({1, 1});
+        auto colonna = ModSondrel::Gestore->Sezioni()->Item(2);
+        colonna->TipoSezione("Pilastro");
+        colonna->Ned_x(500);
+        frmSezione* e = editorSu(1);
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        suSezioneVerificata(e, 2);
+        QCOMPARE(e->Text1[22]->text(), QStringLiteral("Pilastro"));
+        QVERIFY(e->Option2->isChecked());
+        QVERIFY(e->Option2->isEnabled());
+        QVERIFY(!e->Option1->isEnabled());
+        QCOMPARE(e->Label14[12]->text(), QStringLiteral("127,78 mmq"));
+        QCOMPARE(e->Text8[2]->text(), QStringLiteral("50"));
+    }
+
+    // No section of the kind in that direction: a beep and nothing else.
+    void nessuna_sezione_del_tipo_suona()
+    {
+        sezioni({1, 2});
+        frmSezione* e = editorSu(1);
+        pulsanti(e, false, false, true);
+        ContaBeep beep;
+        e->Command5->setEnabled(true);
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QCOMPARE(beep.conteggio(), 1);
+        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(ModSondrel::SezRettCorrente,
+                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(1)));
+    }
+
+    // A section that fails its checks is shown without outcomes, its faulty field in front; no
+    // message.
+    void sezione_non_valida_senza_esiti()
+    {
+        sezioni({1});
+        frmSezione* e = editorSu(1);
+        QTest::mouseClick(e->Command3, Qt::LeftButton); // example section 2, zero dimensions
+        QTest::mouseClick(e->Command4, Qt::LeftButton);
+        suSezioneVerificata(e, 1);
+        e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
+        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaDati});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Text1[1]));
+        QCOMPARE(e->Text1[1]->selectedText(), QStringLiteral("0"));
+        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+        QVERIFY(e->RichTextBox1->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestNavigazione)
+#include "test_navigazione.moc"
