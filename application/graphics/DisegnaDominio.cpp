@@ -269,7 +269,12 @@ void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDo
     superficie.CerchioPieno(xP, yR, 0.5f);
     const QString resistente = QStringLiteral("(Nrd,Mrd)=(") + TestoZero(std::abs(d.Ned_x)) +
                                QLatin1Char(',') + TestoZero(std::abs(d.Mrd)) + QLatin1Char(')');
-    Scrivi(t, superficie, resistente, xP + 1, yR - 1);
+    // The label stands clear of the design point's label, which is centred on yP: above the
+    // resisting point when the resistance lies above the design moment, below it otherwise.
+    // (Written 1 mm below yR, the two boxes would cover each other whenever Med is near Mrd.)
+    const auto altezzaCella = static_cast<float>(t.dimens_testo() / superficie.PixelY(1.0));
+    const float yEtichetta = yR <= yP ? yR - 1 - altezzaCella : yR + 1;
+    Scrivi(t, superficie, resistente, xP + 1, yEtichetta);
     t.opaco_testo(false);
     superficie.Aggiorna();
 }

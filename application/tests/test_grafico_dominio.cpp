@@ -326,17 +326,21 @@ private slots:
         const QPoint mezzo = Pixel(xM, (Y(90) + Y(Mrd)) / 2);
         QVERIFY(Conta(img, QRect(mezzo - QPoint(1, 0), QSize(3, 1)), ColoreCurva(), 30) > 0);
 
-        // Both labels sit on white boxes to the right of their points.
+        // Both labels sit on white boxes to the right of their points; the resisting point's label
+        // stands above its point, clear of the design point's label (Med is close to Mrd here).
         const int box = static_cast<int>(superficie->PixelY(3));
         const QRect etichettaProgetto(Pixel(xM + 1, Y(90)) + QPoint(2, -box / 3), QSize(40, box / 2));
-        const QRect etichettaResistente(Pixel(xM + 1, Y(Mrd) - 1) + QPoint(2, 1), QSize(40, box / 2));
+        const QRect etichettaResistente(Pixel(xM + 1, Y(Mrd) - 1) + QPoint(2, -box / 2 - 2), QSize(40, box / 2));
+        QVERIFY(etichettaResistente.bottom() < etichettaProgetto.top());
+        // The design point's label is not covered: its text shows.
+        QVERIFY(Conta(img, etichettaProgetto, Qt::black, 60) > 0);
         for (const QRect& r : {etichettaProgetto, etichettaResistente})
             QVERIFY2(Conta(img, r, ColoreEtichette(), 0) > r.width() * r.height() / 3,
                      qPrintable(QStringLiteral("%1 of %2")
                                     .arg(Conta(img, r, ColoreEtichette(), 0))
                                     .arg(r.width() * r.height())));
         // Nowhere else is white: the grid shows through elsewhere.
-        QCOMPARE(Conta(img, QRect(0, 0, img.width(), Pixel(0, Y(Mrd) - 4).y()), ColoreEtichette(), 0), 0);
+        QCOMPARE(Conta(img, QRect(0, 0, img.width(), Pixel(0, Y(Mrd) - 6).y()), ColoreEtichette(), 0), 0);
 
         // Dotted grid in colour 3 inside the plot area.
         QVERIFY(Conta(img, QRect(Pixel(l.x0 + 1, l.y0 - l.H), Pixel(l.x0 + l.W, l.y0 - 2)), ColoreGriglia(),
