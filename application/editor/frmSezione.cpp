@@ -10,6 +10,7 @@
 #include "editor/AreaReport.hpp"
 #include "editor/FiltroTasti.hpp"
 #include "editor/PaginaMateriali.hpp"
+#include "editor/ProgettoEditor.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/geometria.hpp"
 #include "editor/numeri.hpp"
@@ -74,6 +75,7 @@ frmSezione::frmSezione(std::int32_t tipo, QWidget* parent) : QWidget(parent), m_
     m_area = std::make_unique<AreaReport>(RichTextBox1);
     collegaEventi();
     Form_Load();
+    CollegaProgettoArmature(*this);
 }
 
 frmSezione::~frmSezione() = default;

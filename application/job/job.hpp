@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/tipi_sezione.hpp"
+
 namespace kalvora10
 {
 class clsGenSondrel;
@@ -21,10 +23,6 @@ class clsGenSondrel;
 
 namespace sondrel
 {
-
-// Section kinds, as the program records them by position.
-inline constexpr int kSezioneRettangolare = 1; // clsSezRett, "rettangolare" in a file
-inline constexpr int kSezioneT = 2;            // clsSezT, "T" in a file
 
 // Crack-width limit W.lim of a new section, mm.
 inline constexpr double kWlimPredefinito = 0.4;

@@ -109,14 +109,14 @@ void ModSondrel::ChiudiGestore()
     SezTCorrente.reset();
 }
 
-void ModSondrel::ApriSezRett() { apriSezione(kRettangolare); }
+void ModSondrel::ApriSezRett() { apriSezione(kSezioneRettangolare); }
 
 void ModSondrel::ApriSezT() { apriSezione(kSezioneT); }
 
 void ModSondrel::CreaSezioneEsempio(std::int32_t tipo)
 {
     ignoraErrori([tipo] {
-        if (tipo == kRettangolare)
+        if (tipo == kSezioneRettangolare)
             gestore().CreaSezRett("Trave", "Esempio 1", 0, 0, 30, 30, 0, 0, 0, 0, 0, 2, 16, 16);
         else if (tipo == kSezioneT)
             gestore().CreaSezT("Trave", "Esempio 1", 0, 0, 0, 0, 30, 30, 0, 0, 0, 0, 0, 2, 16, 16);
@@ -140,11 +140,11 @@ void ModSondrel::CreaSezioneEsempio(std::int32_t tipo)
             AssegnaMateriali(gestore(), materiali);
     });
 
-    if (tipo == kRettangolare) {
+    if (tipo == kSezioneRettangolare) {
         ignoraErrori([n] {
             SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(gestore().Sezioni()->Item(n));
         });
-        ignoraErrori([n] { Editor(kRettangolare)->lblSezTot->setText(QString::number(n)); });
+        ignoraErrori([n] { Editor(kSezioneRettangolare)->lblSezTot->setText(QString::number(n)); });
     } else if (tipo == kSezioneT) {
         ignoraErrori([n] {
             SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(gestore().Sezioni()->Item(n));
@@ -152,14 +152,14 @@ void ModSondrel::CreaSezioneEsempio(std::int32_t tipo)
         ignoraErrori([n] { Editor(kSezioneT)->lblSezTot->setText(QString::number(n)); });
     }
     // Entry 0 is never written.
-    if ((tipo == kRettangolare || tipo == kSezioneT) && n >= 1 &&
+    if ((tipo == kSezioneRettangolare || tipo == kSezioneT) && n >= 1 &&
         static_cast<std::size_t>(n) < FormaSez.size())
         FormaSez[static_cast<std::size_t>(n)] = tipo;
 }
 
 void ModSondrel::CompilaEditor(std::int32_t tipo, std::int16_t posizione)
 {
-    if (tipo != kRettangolare && tipo != kSezioneT)
+    if (tipo != kSezioneRettangolare && tipo != kSezioneT)
         return;
     frmSezione* editor = Editor(tipo);
     editor->compilaTextDatiSezione();
@@ -180,9 +180,9 @@ void ModSondrel::SelezionaTesto(QLineEdit* campo)
 
 frmSezione* ModSondrel::Editor(std::int32_t tipo)
 {
-    if (tipo != kRettangolare && tipo != kSezioneT)
+    if (tipo != kSezioneRettangolare && tipo != kSezioneT)
         return nullptr;
-    QPointer<frmSezione>& editor = tipo == kRettangolare ? EditorRett : EditorT;
+    QPointer<frmSezione>& editor = tipo == kSezioneRettangolare ? EditorRett : EditorT;
     if (!editor) {
         auto* nuovo = new frmSezione(tipo, nullptr);
         editor = nuovo;
@@ -202,7 +202,7 @@ frmSezione* ModSondrel::Editor(std::int32_t tipo)
 
 std::shared_ptr<kalvora10::clsSezione> ModSondrel::SezioneCorrente(std::int32_t tipo)
 {
-    if (tipo == kRettangolare)
+    if (tipo == kSezioneRettangolare)
         return SezRettCorrente;
     if (tipo == kSezioneT)
         return SezTCorrente;

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "kalvora10/kalvora10.hpp"
+#include "model/tipi_sezione.hpp" // the kinds recorded in FormaSez
 
 namespace sondrel {
 
 class frmMain;
 class frmSezione;
-
-// Section kinds as recorded in FormaSez.
-constexpr int kRettangolare = 1;
-constexpr int kSezioneT = 2;
 
 class ModSondrel {
 public:

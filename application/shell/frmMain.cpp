@@ -307,7 +307,7 @@ void frmMain::Check1_Click(int i)
                 if (!close())
                     bottone->setChecked(false); // an editor refused to close: stay open
             } else if (bottone->isChecked()) {
-                if (i == kRettangolare)
+                if (i == kSezioneRettangolare)
                     ModSondrel::ApriSezRett();
                 else
                     ModSondrel::ApriSezT();
@@ -355,7 +355,7 @@ void frmMain::MostraEditor(frmSezione* editor)
 
 void frmMain::EditorChiuso(std::int32_t tipo)
 {
-    if (tipo != kRettangolare && tipo != kSezioneT)
+    if (tipo != kSezioneRettangolare && tipo != kSezioneT)
         return;
     QPushButton* bottone = Check1[tipo];
     bottone->setChecked(false);

@@ -142,7 +142,7 @@ private slots:
 
         QTest::mouseClick(e->Command3, Qt::LeftButton);
         QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
-        QCOMPARE(ModSondrel::FormaSez.at(2), kRettangolare);
+        QCOMPARE(ModSondrel::FormaSez.at(2), kSezioneRettangolare);
         QCOMPARE(ModSondrel::SezRettCorrente,
                  std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(2)));
         QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));

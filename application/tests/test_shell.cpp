@@ -276,7 +276,7 @@ private slots:
     void example_section_has_the_example_geometry_and_materials_data()
     {
         QTest::addColumn<int>("tipo");
-        QTest::newRow("rectangular") << kRettangolare;
+        QTest::newRow("rectangular") << kSezioneRettangolare;
         QTest::newRow("T") << kSezioneT;
     }
     void example_section_has_the_example_geometry_and_materials()
@@ -344,7 +344,7 @@ private slots:
     void example_section_without_manager_skips_its_steps_quietly()
     {
         ModSondrel::Gestore.reset();
-        ModSondrel::CreaSezioneEsempio(kRettangolare);
+        ModSondrel::CreaSezioneEsempio(kSezioneRettangolare);
         QVERIFY(!ModSondrel::SezRettCorrente);
         QCOMPARE(ModSondrel::FormaSez.size(), std::size_t{0});
         ModSondrel::CreaGestore();

@@ -604,7 +604,7 @@ private slots:
         s->fStaffe(8);
         s->nBracciaStaffe(2);
         s->passoStaffe(200);
-        ModSondrel::FormaSez.assign({0, kRettangolare});
+        ModSondrel::FormaSez.assign({0, kSezioneRettangolare});
         m_editor = EditorSu(1);
         frmSezione* e = m_editor.get();
         for (int giro = 1; giro <= 3; ++giro) {
