@@ -63,20 +63,6 @@ QTextCharFormat formatoLog()
     return f;
 }
 
-// Position of the editor's section in Sezioni (by identity), 0 when it is not there.
-std::int16_t posizioneSezione(const frmSezione& editor)
-{
-    const auto s = ModSondrel::SezioneCorrente(editor.Tipo());
-    if (!s || !ModSondrel::Gestore || !ModSondrel::Gestore->Sezioni())
-        return 0;
-    const auto& sezioni = *ModSondrel::Gestore->Sezioni();
-    const int n = std::min(sezioni.Count(), int{std::numeric_limits<std::int16_t>::max()});
-    for (int k = 1; k <= n; ++k)
-        if (sezioni.Item(k) == s)
-            return static_cast<std::int16_t>(k);
-    return 0;
-}
-
 // Design runs going on in the program (one at most: a run is not re-entered, not even from the
 // other editor while this one lets events run).
 int progettiInCorso = 0;
@@ -197,7 +183,7 @@ void ProgettoEditor::Esegui()
     // The manager and this driver stay alive until the run returns, whatever the user closes
     // meanwhile.
     const std::shared_ptr<kalvora10::clsGenSondrel> gestore = ModSondrel::Gestore;
-    const std::int16_t posizione = posizioneSezione(*e);
+    const std::int16_t posizione = e->posizioneSezione();
     if (!gestore || posizione == 0)
         return;
     const std::shared_ptr<ProgettoEditor> trattieni = shared_from_this();

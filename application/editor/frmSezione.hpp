@@ -225,6 +225,9 @@ public:
     QPushButton* Command2 = nullptr; // "Sospendi" / "Chiudi"
     QTextEdit* RichTextBox2 = nullptr; // log
 
+    // Position of the editor's section in Sezioni (by identity), 0 when it is not there.
+    std::int16_t posizioneSezione() const;
+
 signals:
     // The window closed: its current-section reference is already released.
     void chiuso(std::int32_t tipo);
@@ -257,8 +260,6 @@ private:
     void Command8_Click();
     // The editor's section: the current one of its kind, or the error of a missing object.
     kalvora10::clsSezione& sezione() const;
-    // Position of the editor's section in Sezioni (by identity), 0 when it is not there.
-    std::int16_t posizioneSezione() const;
     // Fields → section (steps 2 to 4 of the registration).
     void copiaCampiInSezione(kalvora10::clsSezione& s);
     // What the registration shows from the registered section: bending-page heading, shear
