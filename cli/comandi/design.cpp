@@ -79,7 +79,11 @@ int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         GuidaLavoro guida(voci[static_cast<std::size_t>(k - 1)].Wlim,
                           [&](const std::string& testo) { err << prefisso << suUnaRiga(testo) << '\n'; });
         const EsitoProgetto e = ProgettoArmatureSezione(gestore, static_cast<std::int16_t>(k), guida);
-        out << TestoLog(guida.Righe()) << '\n';
+        // Each log entry on one line: the side-bar copy, which the editor breaks before its bar
+        // string, is joined here.
+        for (const RigaLog& riga : guida.Righe())
+            out << riga.testo << riga.ferri << '\n';
+        out << '\n';
         out.flush();
 
         if (e.fine == FineProgetto::RegistrazioneRifiutata) {

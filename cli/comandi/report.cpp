@@ -68,8 +68,10 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
             continue;
         gestore.SezioneCorrente(static_cast<std::int16_t>(k));
         if (!ScriviSezioneVerificata(testo, *lista->Item(k), k, TestoWlim(voce.Wlim), stringhe)) {
-            err << "sondrel-cli report: sezione " << k << ": " << MessaggioInterruzione(CodiceInterruzione::E2)
-                << '\n';
+            // The stop ends with the failure text, the last thing in the editor's area; here a
+            // table of the other kind may follow, and every line of the output ends with a line feed.
+            testo.Scrivi("\n", StileEtichetta());
+            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E2) << ' ' << k << '\n';
             return false;
         }
         scritta = true;

@@ -237,3 +237,18 @@ TEST(Design, output_that_cannot_be_written_exits_2_after_the_log)
     EXPECT_TRUE(u.err.starts_with("sondrel-cli design: ")) << u.err;
     EXPECT_NE(u.err.find("cartella-che-non-esiste"), std::string::npos) << u.err;
 }
+
+TEST(Design, side_bar_entry_of_a_biaxial_section_stays_on_one_line)
+{
+    Cartella c;
+    const std::string lavoro = c.lavoro(
+        R"({"kind": "rettangolare", "TipoSezione": "Pilastro", "DescrSezione": "P1", "Base": 400,
+            "Altezza": 400, "Copriferro_Inf": 40, "Copriferro_Sup": 40, "Ned_x": 500, "Med_y": 60,
+            "Med_z": 50, "Taglio_z": 30})");
+    const Uscita u = esegui({"design", lavoro});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    EXPECT_NE(u.out.find("\nImpostazione Ferri Minimi da Normativa AsY\n"
+                         "Armatura Dir. Y Inferiore=Superiore As = 603 mmq( 3f16 )\n"),
+              std::string::npos)
+        << u.out;
+}

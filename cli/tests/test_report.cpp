@@ -84,7 +84,27 @@ TEST(Report, a_section_that_cannot_be_verified_stops_its_kinds_table)
         << u.out;
     // The T table still follows.
     EXPECT_NE(u.out.find("      |      3 |"), std::string::npos) << u.out;
-    EXPECT_NE(u.err.find("sezione 2"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("Errore nella Verifica della Sezione N. 2\n"), std::string::npos) << u.err;
+}
+
+TEST(Report, a_stopped_table_ends_its_line_before_the_next_kinds_table)
+{
+    // A steel whose ultimate strain equals its yield strain: the domain divides by zero.
+    std::string guasto = kRett;
+    guasto.insert(guasto.size() - 1, R"(, "eps_yd": 0.01, "eps_ud": 0.01)");
+    FileLavoro f(guasto + "," + kT);
+    const Uscita u = esegui({"report", f.percorso()});
+    EXPECT_EQ(u.stato, kEsitoCalcolo);
+    const std::string linea = "      " + std::string(98, '-') + "\n";
+    // The failure text stands on its own line, and the T table starts on a line of its own.
+    EXPECT_NE(u.out.find("Impossibile Procedere, Errore nella Verifica della Sezione N. 1\n\n"
+                         "Errore nel calcolo dei Valori di Nrd , Mrd\nDivisione per zero\n" +
+                         linea),
+              std::string::npos)
+        << u.out;
+    EXPECT_NE(u.out.find("      |      2 |"), std::string::npos) << u.out;
+    ASSERT_FALSE(u.out.empty());
+    EXPECT_EQ(u.out.back(), '\n');
 }
 
 TEST(Report, usage_errors)
