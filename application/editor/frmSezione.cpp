@@ -172,6 +172,11 @@ void frmSezione::Attivazione()
     PosizioneCambiata();
 }
 
+QSize frmSezione::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(minimumSize()).boundedTo(maximumSize());
+}
+
 bool frmSezione::event(QEvent* evento)
 {
     switch (evento->type()) {

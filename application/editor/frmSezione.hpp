@@ -134,6 +134,10 @@ public:
     // Activation of the window: lblSezTot shows the count of Sezioni.
     void Attivazione();
 
+    // The window's own fixed size (the layout's wish bounded by it), so that a frame sized from
+    // the hint fits the window without an empty band.
+    QSize sizeHint() const override;
+
     // 1 while the fields hold changes not yet registered into the section, else 0.
     std::int16_t DatiModificati = 0;
     // Limits of the reinforcement-design run, set when the window is loaded.

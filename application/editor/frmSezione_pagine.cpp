@@ -763,7 +763,9 @@ void frmSezione::costruisciPaginaDuttilita(QWidget* pagina)
         (*r.valore)->setFont(fontArial(8.25, true));
         (*r.valore)->setMinimumWidth(TwipsX(1500, this));
         *r.verdetto = esito(frameVerifiche, QString::fromUtf8(r.nomeVerdetto), QString::fromUtf8(r.testoVerdetto));
-        (*r.verdetto)->setFont(fontArial(8.25, true));
+        // One size below the captions: the longest advice ("NON VERIFICA - AUMENTARE ARMATURA
+        // STAFFE / DIMINUIRE PASSO") fits whole in the width the captions and values leave.
+        (*r.verdetto)->setFont(fontArial(7.5, true));
         gv->addWidget(*r.valore, i, 1);
         gv->addWidget(*r.verdetto, i, 2);
     }

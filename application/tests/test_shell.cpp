@@ -252,6 +252,12 @@ private slots:
             QCOMPARE(sotto->mdiArea(), m_finestra->findChild<QMdiArea*>());
             QCOMPARE(sotto->minimumSize(), sotto->maximumSize());
             QVERIFY(!(sotto->windowFlags() & Qt::WindowMaximizeButtonHint));
+            // The frame fits the editor snugly: its border is as wide on the right and at the
+            // bottom as on the left, with no empty band beside or below the editor.
+            const QRect dentro = editor->geometry();
+            QCOMPARE(editor->size(), TwipsSize(11970, 8475, editor));
+            QCOMPARE(sotto->width() - 1 - dentro.right(), dentro.left());
+            QCOMPARE(sotto->height() - 1 - dentro.bottom(), dentro.left());
         }
     }
 

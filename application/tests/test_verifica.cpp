@@ -417,6 +417,49 @@ private slots:
         QCOMPARE(e->Label22->text(), QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA TESA"));
     }
 
+    // The longest texts the run writes stand whole in their displays, in both editors: nothing is
+    // cut at the right edge of a verdict or a value.
+    void verdetti_piu_lunghi_non_tagliati()
+    {
+        for (int tipo : {1, 2}) {
+            frmSezione* e = editorDiProva(tipo);
+            const QString staffe = QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA STAFFE / DIMINUIRE PASSO");
+            const QString tesa = QStringLiteral("NON VERIFICA - DIMINUIRE ARMATURA TESA");
+            const QList<std::pair<QLabel*, QString>> casi = {
+                {e->Label21, QStringLiteral("= 0,123456")},
+                {e->Label22, tesa},
+                {e->Label25, QStringLiteral("= 12345,67 mmq")},
+                {e->Label24, tesa},
+                {e->Label28, QStringLiteral("= 12345,67 mmq/m")},
+                {e->Label27, staffe},
+                {e->Label29, QStringLiteral("= 1000 mm")},
+                {e->Label31, QStringLiteral("NON VERIFICA - DIMINUIRE PASSO STAFFE")},
+                {e->Label14[1], QStringLiteral("12345,67 mmq")},
+                {e->Label14[7], QStringLiteral("1234,5678 mmq/m")},
+                {e->Label14[17], QStringLiteral("Passo staffe < 12 Fmin = 360,00 mm")},
+                {e->Label19[1], QStringLiteral("Vrd =1234,56kN < Ved=1234,56kN")},
+                {e->Label19[3], QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1234,56kN < Ved=1234,56kN")},
+                {e->lblSLE[0], QStringLiteral("Wd =0,591 mm. > W.lim.   - NON VERIFICA")},
+            };
+            for (const auto& [etichetta, testo] : casi) {
+                etichetta->setText(testo);
+                QWidget* pagina = etichetta->parentWidget();
+                while (pagina != nullptr && e->SSTab1->indexOf(pagina) < 0)
+                    pagina = pagina->parentWidget();
+                QVERIFY(pagina != nullptr);
+                e->SSTab1->setCurrentWidget(pagina);
+                QCoreApplication::processEvents();
+                // The label's own wish: text, margins, frame and indent.
+                QVERIFY2(etichetta->width() >= etichetta->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 (tipo %2): %3 px per %4 px")
+                                        .arg(etichetta->objectName())
+                                        .arg(tipo)
+                                        .arg(etichetta->width())
+                                        .arg(etichetta->sizeHint().width())));
+            }
+        }
+    }
+
     // A column: the column panel selected, its axial rule 0,10·Ned/fyd = 255,56 mmq for 1000 kN,
     // and after the run only its option enabled; a click on it shows the library's spacing limits.
     void pilastro_pannello_e_regola_assiale()
