@@ -375,28 +375,29 @@ void costruisciSezione(const Rifiuto& rifiuto, std::size_t pos, const DatiSezion
 
     // 2. Materials: the example section's inputs where the file is silent, the derived values
     //    that it leaves out computed from the values kept.
+    const MaterialiNoti esempio = InputMaterialiEsempio();
     MaterialiNoti m;
-    m.ClasseCls = d.testo("ClasseCls", "C25/30");
+    m.ClasseCls = d.testo("ClasseCls", esempio.ClasseCls);
     m.Rck = d.numeroSe("Rck");
     m.fck = d.numeroSe("fck");
-    m.gammaC = d.numero("gammaC", 1.5);
-    m.alfaCC = d.numero("alfaCC", 0.85);
+    m.gammaC = d.numero("gammaC", *esempio.gammaC);
+    m.alfaCC = d.numero("alfaCC", *esempio.alfaCC);
     m.fcm = d.numeroSe("fcm");
     m.fctm = d.numeroSe("fctm");
     m.fctk05 = d.numeroSe("fctk05");
     m.fctk95 = d.numeroSe("fctk95");
     m.Ec = d.numeroSe("Ec");
-    m.eps_c2 = d.numero("eps_c2", 0.002);
-    m.eps_cu = d.numero("eps_cu", 0.0035);
+    m.eps_c2 = d.numero("eps_c2", *esempio.eps_c2);
+    m.eps_cu = d.numero("eps_cu", *esempio.eps_cu);
     m.fcd = d.numeroSe("fcd");
     m.fctd = d.numeroSe("fctd");
-    m.ClasseAcciaio = d.testo("ClasseAcciaio", "B450C");
-    m.fyk = d.numero("fyk", 450);
-    m.gammaS = d.numero("gammaS", 1.15);
-    m.Es = d.numero("Es", 210000);
+    m.ClasseAcciaio = d.testo("ClasseAcciaio", esempio.ClasseAcciaio);
+    m.fyk = d.numero("fyk", *esempio.fyk);
+    m.gammaS = d.numero("gammaS", *esempio.gammaS);
+    m.Es = d.numero("Es", *esempio.Es);
     m.fyd = d.numeroSe("fyd");
     m.eps_yd = d.numeroSe("eps_yd");
-    m.eps_ud = d.numero("eps_ud", 0.01);
+    m.eps_ud = d.numero("eps_ud", *esempio.eps_ud);
     std::string derivato;
     try {
         AssegnaMateriali(gestore, CompletaMateriali(m, &derivato));

@@ -58,6 +58,11 @@ struct MaterialiNoti {
     std::optional<double> fyk, gammaS, Es, fyd, eps_yd, eps_ud;
 };
 
+// The input values of the example section that every new editor section starts from: concrete
+// "C25/30" (Rck 30, γc 1.5, αcc 0.85, εc2 0.002, εcu 0.0035), steel "B450C" (fyk 450, γs 1.15,
+// Es 210000, εud 0.01). The derived values are left to CompletaMateriali.
+MaterialiNoti InputMaterialiEsempio();
+
 // Completes the values with the registration rules, each derived value from the values actually
 // kept (a given `fcm` feeds `Ec` and `fctm`, a given `fyd` feeds `eps_yd`):
 //   Rck     the class's table value (0 for a class not in the table)

@@ -53,18 +53,7 @@ std::int16_t numeroSezioni()
 // registration formulas (fck = 0.83·Rck, fcd = αcc·fck/γc, fyd = fyk/γs …).
 ValoriMateriali materialiEsempio()
 {
-    MaterialiNoti noti;
-    noti.ClasseCls = "C25/30";
-    noti.Rck = 30;
-    noti.gammaC = 1.5;
-    noti.alfaCC = 0.85;
-    noti.eps_c2 = 0.002;
-    noti.eps_cu = 0.0035;
-    noti.ClasseAcciaio = "B450C";
-    noti.fyk = 450;
-    noti.gammaS = 1.15;
-    noti.Es = 210000;
-    noti.eps_ud = 0.01;
+    const MaterialiNoti noti = InputMaterialiEsempio();
     return CompletaMateriali(noti);
 }
 

@@ -136,18 +136,7 @@ inline void NuovoGestore()
 // The example materials: concrete C25/30 with γc 1.5 and αcc 0.85, steel B450C.
 inline void AssegnaMaterialiEsempio()
 {
-    MaterialiNoti noti;
-    noti.ClasseCls = "C25/30";
-    noti.Rck = 30;
-    noti.gammaC = 1.5;
-    noti.alfaCC = 0.85;
-    noti.eps_c2 = 0.002;
-    noti.eps_cu = 0.0035;
-    noti.ClasseAcciaio = "B450C";
-    noti.fyk = 450;
-    noti.gammaS = 1.15;
-    noti.Es = 210000;
-    noti.eps_ud = 0.01;
+    const MaterialiNoti noti = InputMaterialiEsempio();
     AssegnaMateriali(*ModSondrel::Gestore, CompletaMateriali(noti));
 }
 

@@ -48,18 +48,7 @@ int nuovaSezione(kalvora10::clsGenSondrel& g, const Dati& d)
                    d.dMax);
     else
         g.CreaSezRett(d.membro, "prova", d.B, d.H, 40, 40, d.My, d.Mz, d.Ned, 0, d.Tz, d.nMin, d.dMin, d.dMax);
-    MaterialiNoti noti;
-    noti.ClasseCls = "C25/30";
-    noti.Rck = 30;
-    noti.gammaC = 1.5;
-    noti.alfaCC = 0.85;
-    noti.eps_c2 = 0.002;
-    noti.eps_cu = 0.0035;
-    noti.ClasseAcciaio = "B450C";
-    noti.fyk = 450;
-    noti.gammaS = 1.15;
-    noti.Es = 210000;
-    noti.eps_ud = 0.01;
+    const MaterialiNoti noti = InputMaterialiEsempio();
     AssegnaMateriali(g, CompletaMateriali(noti));
     const int n = g.Sezioni()->Count();
     auto s = g.Sezioni()->Item(n);
