@@ -3,12 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh run
-
-echo "==> Configuring (preset: default)"
-cmake --preset default
-echo "==> Building"
-cmake --build --preset default -j "$(nproc)"
+scripts/build.sh run
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "error: no display to show Sondrel on (DISPLAY and WAYLAND_DISPLAY are not set)." >&2

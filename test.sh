@@ -3,11 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh build
-
-echo "==> Configuring (preset: default)"
-cmake --preset default
-echo "==> Building"
-cmake --build --preset default -j "$(nproc)"
+scripts/build.sh build
 echo "==> Running the tests"
 ctest --preset default

@@ -186,6 +186,29 @@ inline void Digita(QLineEdit* campo, const QString& testo)
         QTest::keyClicks(campo, testo);
 }
 
+// What every editor test starts and ends with: a fresh manager and a watchdog for modal boxes;
+// at the end the editor is destroyed, no unexpected box may have appeared and no busy pointer may
+// be left.
+struct BancoEditor {
+    std::unique_ptr<frmSezione> m_editor;
+    std::unique_ptr<GuardiaModale> m_guardia;
+
+    void Inizio()
+    {
+        NuovoGestore();
+        m_guardia = std::make_unique<GuardiaModale>();
+    }
+
+    void Fine(bool controllaCursore = true)
+    {
+        m_editor.reset();
+        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
+        m_guardia.reset();
+        if (controllaCursore)
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
 // Makes position p of Sezioni the current section of its kind's editor and of the manager.
 inline std::shared_ptr<kalvora10::clsSezione> RendiCorrente(int p)
 {

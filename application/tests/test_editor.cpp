@@ -36,16 +36,6 @@ QLineEdit* campo(QWidget* finestra, const QString& nome)
     return c;
 }
 
-// Replaces the field's text by typing, as the user does: select all, then the keys.
-void digita(QLineEdit* c, const QString& testo)
-{
-    c->selectAll();
-    if (testo.isEmpty())
-        QTest::keyClick(c, Qt::Key_Delete);
-    else
-        QTest::keyClicks(c, testo);
-}
-
 } // namespace
 
 class TestEditor : public QObject {
@@ -216,8 +206,8 @@ private slots:
         QFETCH(QString, H);
         QFETCH(QStringList, attese);
         frmSezione* e = editor(1);
-        digita(e->Text1[1], B);
-        digita(e->Text1[2], H);
+        Digita(e->Text1[1], B);
+        Digita(e->Text1[2], H);
         for (int k = 0; k < 5; ++k)
             QCOMPARE(e->Text1[3 + k]->text(), attese[k]);
     }
@@ -225,10 +215,10 @@ private slots:
     void svuotare_H_svuota_le_cinque_proprieta()
     {
         frmSezione* e = editor(1);
-        digita(e->Text1[1], QStringLiteral("300"));
-        digita(e->Text1[2], QStringLiteral("500"));
+        Digita(e->Text1[1], QStringLiteral("300"));
+        Digita(e->Text1[2], QStringLiteral("500"));
         QCOMPARE(e->Text1[7]->text(), QStringLiteral("7500000,00"));
-        digita(e->Text1[2], QString());
+        Digita(e->Text1[2], QString());
         for (int i = 3; i <= 7; ++i)
             QVERIFY2(e->Text1[i]->text().isEmpty(), qPrintable(QString::number(i)));
     }
@@ -249,7 +239,7 @@ private slots:
         frmSezione* e = editor(2);
         const int campi[4] = {1, 2, 24, 25};
         for (int k = 0; k < 4; ++k)
-            digita(e->Text1[campi[k]], dimensioni[k]);
+            Digita(e->Text1[campi[k]], dimensioni[k]);
         QCOMPARE(e->Text1[3]->text(), A);
         for (int i = 4; i <= 7; ++i)
             QVERIFY(e->Text1[i]->text().isEmpty());
@@ -277,7 +267,7 @@ private slots:
         QFETCH(QString, stringa);
         QFETCH(QString, area);
         frmSezione* e = editor(1);
-        digita(e->Text1[i], digitato);
+        Digita(e->Text1[i], digitato);
         QCOMPARE(e->Text1[i]->text(), stringa);
         QCOMPARE(e->Text1[i + 1]->text(), area);
         // The field shows the diameter sign for every f; its text keeps the letter.
@@ -308,15 +298,15 @@ private slots:
         frmSezione* e = editor(1);
         QLineEdit* c = campo(e, nome);
         QVERIFY(c != nullptr);
-        digita(c, QStringLiteral("12.5"));
+        Digita(c, QStringLiteral("12.5"));
         QCOMPARE(c->text(), atteso);
     }
 
     void campi_bloccati_non_prendono_digitazione()
     {
         frmSezione* e = editor(1);
-        digita(e->Text1[1], QStringLiteral("300"));
-        digita(e->Text1[2], QStringLiteral("500"));
+        Digita(e->Text1[1], QStringLiteral("300"));
+        Digita(e->Text1[2], QStringLiteral("500"));
         e->DatiModificati = 0;
         QTest::keyClicks(e->Text1[3], QStringLiteral("1.2"));
         QCOMPARE(e->Text1[3]->text(), QStringLiteral("150000,00"));
@@ -502,7 +492,7 @@ private slots:
         QFETCH(bool, modifica);
         frmSezione* e = editor(1);
         QVERIFY(!e->Command8->isEnabled());
-        digita(campo(e, nome), QStringLiteral("7"));
+        Digita(campo(e, nome), QStringLiteral("7"));
         QCOMPARE(e->DatiModificati, static_cast<std::int16_t>(modifica ? 1 : 0));
         QCOMPARE(e->Command8->isEnabled(), modifica);
     }
@@ -528,7 +518,7 @@ private slots:
         e->Label19[1]->setText(QStringLiteral("Vrd =1"));
         e->Label19[3]->setText(QStringLiteral("Vrd = min"));
         e->Label19[4]->setText(QStringLiteral("VERIFICA"));
-        digita(e->Text9[2], QStringLiteral("4"));
+        Digita(e->Text9[2], QStringLiteral("4"));
         QVERIFY(e->Label19[3]->text().isEmpty());
         QVERIFY(e->Label19[4]->text().isEmpty());
         QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =1"));
@@ -561,7 +551,7 @@ private slots:
         new QTreeWidgetItem(e->ListView2, QStringList{"-1200", "0"});
         e->Label19[4]->setText(QStringLiteral("VERIFICA"));
         e->Label19[1]->setText(QStringLiteral("Vrd =1"));
-        digita(e->Text1[14], QStringLiteral("120"));
+        Digita(e->Text1[14], QStringLiteral("120"));
         QCOMPARE(e->ListView1->topLevelItemCount(), 0);
         QCOMPARE(e->ListView2->topLevelItemCount(), 0);
         QVERIFY(!contieneBlu(e->Picture6));
@@ -589,7 +579,7 @@ private slots:
         frmSezione* e = editor(tipo);
         QVERIFY(mostraAttiva(e));
         e->compilaTextDatiSezione();
-        digita(e->Text1[1], QStringLiteral("450")); // unregistered: dropped without a question
+        Digita(e->Text1[1], QStringLiteral("450")); // unregistered: dropped without a question
         bool rilasciata = false;
         QObject::connect(e, &frmSezione::chiuso, e, [&rilasciata, tipo](std::int32_t) {
             rilasciata = ModSondrel::SezioneCorrente(tipo) == nullptr;

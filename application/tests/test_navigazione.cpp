@@ -35,14 +35,11 @@ void sezioni(std::initializer_list<int> tipi)
 
 } // namespace
 
-class TestNavigazione : public QObject
+class TestNavigazione : public QObject, private BancoEditor
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmSezione> m_editor;
-    std::unique_ptr<GuardiaModale> m_guardia;
-
     // The editor on section p; unmodified when `registrato` (as after a verification run).
     frmSezione* editorSu(int p, bool registrato = true)
     {
@@ -78,19 +75,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        NuovoGestore();
-        m_guardia = std::make_unique<GuardiaModale>();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
-        m_guardia.reset();
-        QVERIFY(QApplication::overrideCursor() == nullptr);
-    }
+    void init() { Inizio(); }
+    void cleanup() { Fine(); }
 
     // Rectangular, T, rectangular: the rectangular editor steps between 1 and 3, skipping 2; the T
     // editor has nowhere to go. The scope buttons show with two sections or more.

@@ -116,14 +116,11 @@ const QString kNonVerifica = QStringLiteral(" - NON VERIFICA");
 
 } // namespace
 
-class TestProgettoEditor : public QObject
+class TestProgettoEditor : public QObject, private BancoEditor
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmSezione> m_editor;
-    std::unique_ptr<GuardiaModale> m_guardia;
-
     // The editor on section p with the design run connected, unpaced.
     frmSezione* editorSu(int p)
     {
@@ -169,18 +166,8 @@ private slots:
     void initTestCase() { kalvora10::ImpostaNotifica(std::make_shared<NotificaQt>()); }
     void cleanupTestCase() { kalvora10::ImpostaNotifica(nullptr); }
 
-    void init()
-    {
-        NuovoGestore();
-        m_guardia = std::make_unique<GuardiaModale>();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
-        m_guardia.reset();
-    }
+    void init() { Inizio(); }
+    void cleanup() { Fine(false); }
 
     // ---- A complete run ---------------------------------------------------------------------------
 

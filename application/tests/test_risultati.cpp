@@ -68,14 +68,11 @@ std::string tabellaDi(kalvora10::clsSezione& s, int N, bool requisiti)
 
 } // namespace
 
-class TestRisultati : public QObject
+class TestRisultati : public QObject, private BancoEditor
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmSezione> m_editor;
-    std::unique_ptr<GuardiaModale> m_guardia;
-
     // The editor on section p after a successful "Registra Dati e Verifica", the results page in
     // front.
     frmSezione* verificata(int p)
@@ -89,19 +86,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        NuovoGestore();
-        m_guardia = std::make_unique<GuardiaModale>();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
-        m_guardia.reset();
-        QVERIFY(QApplication::overrideCursor() == nullptr);
-    }
+    void init() { Inizio(); }
+    void cleanup() { Fine(); }
 
     // "Relazione Estesa": the report of the verified section, line by line as the writer makes
     // it, headings in Times New Roman 12 bold and the rest in Courier New 8; a later run

@@ -15,19 +15,6 @@
 using namespace sondrel;
 using namespace sondrel::prova;
 
-namespace {
-
-void digita(QLineEdit* c, const QString& testo)
-{
-    c->selectAll();
-    if (testo.isEmpty())
-        QTest::keyClick(c, Qt::Key_Delete);
-    else
-        QTest::keyClicks(c, testo);
-}
-
-} // namespace
-
 class TestValidazione : public QObject {
     Q_OBJECT
 
@@ -55,7 +42,7 @@ private:
             const auto uguale = m.indexOf(QLatin1Char('='));
             auto* c = e->findChild<QLineEdit*>(m.left(uguale));
             QVERIFY2(c != nullptr, qPrintable(m));
-            digita(c, m.mid(uguale + 1));
+            Digita(c, m.mid(uguale + 1));
         }
     }
 
@@ -307,7 +294,7 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
         frmSezione* e = editorValido(2);
-        digita(e->Text9[i], testo);
+        Digita(e->Text9[i], testo);
         e->SSTab1->setCurrentIndex(frmSezione::kPaginaDati);
         ContaBeep beep;
 

@@ -40,14 +40,11 @@ QString troncato(double v)
 
 } // namespace
 
-class TestVerifica : public QObject
+class TestVerifica : public QObject, private BancoEditor
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmSezione> m_editor;
-    std::unique_ptr<GuardiaModale> m_guardia;
-
     // An editor on a fresh test section of the kind (SezioneDiProva), after the typed changes.
     frmSezione* editorDiProva(int tipo, const QStringList& modifiche = {})
     {
@@ -77,19 +74,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        NuovoGestore();
-        m_guardia = std::make_unique<GuardiaModale>();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
-        m_guardia.reset();
-        QVERIFY(QApplication::overrideCursor() == nullptr);
-    }
+    void init() { Inizio(); }
+    void cleanup() { Fine(); }
 
     // ---- The verdict text ---------------------------------------------------------------------
 
