@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QMessageBox>
 
-#include "shell/Documenti.hpp"
+#include "editor/Documenti.hpp"
 
 namespace sondrel
 {
@@ -69,6 +69,16 @@ PuntatoreOccupato::PuntatoreOccupato()
 PuntatoreOccupato::~PuntatoreOccupato()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void SelezionaTesto(QLineEdit* campo)
+{
+    if (!campo)
+        return;
+    // A hidden or disabled field cannot take the focus; its text is selected all the same.
+    if (campo->isVisible() && campo->isEnabled())
+        campo->setFocus(Qt::OtherFocusReason);
+    campo->setSelection(0, static_cast<int>(campo->text().size()));
 }
 
 } // namespace sondrel

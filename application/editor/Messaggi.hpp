@@ -2,12 +2,12 @@
 // Message boxes and the busy pointer of the editor's long runs (verification, tables), and the
 // guard that turns an error of a library call into the run's orderly end with its message.
 
+#include <QLineEdit>
 #include <QString>
 #include <exception>
-#include <new>
 #include <string>
 
-#include "kalvora10/errore.hpp"
+#include "model/verifica.hpp"
 
 class QWidget;
 
@@ -21,6 +21,9 @@ QString TestoErroreDll(const QString& descrizione);
 void MessaggioCritico(QWidget* genitore, const QString& titolo, const QString& testo);
 // A plain box with an OK button and the program's title ("Sondrel").
 void MessaggioSemplice(QWidget* genitore, const QString& testo);
+
+// Gives the field the focus and selects its whole text; failures are ignored.
+void SelezionaTesto(QLineEdit* campo);
 
 // Answer of the Yes / No / Cancel question.
 enum class Risposta { Si, No, Annulla };
@@ -37,10 +40,11 @@ public:
     PuntatoreOccupato& operator=(const PuntatoreOccupato&) = delete;
 };
 
-// Description of an error raised by a library call or a conversion.
+// Description of an error raised by a library call or a conversion ("Memoria insufficiente" when
+// memory ran out).
 inline QString DescrizioneErrore(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return QString::fromStdString(DescrizioneErroreCalcolo(e));
 }
 
 // Runs `passo`; an error it raises (kalvora10::Errore or any standard exception) is shown in a
@@ -52,9 +56,6 @@ template <class Passo> bool EseguiProtetto(QWidget* genitore, const QString& tit
     try {
         passo();
         return true;
-    } catch (const std::bad_alloc&) {
-        descrizione = QString::fromStdString(
-            kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente));
     } catch (const std::exception& e) {
         descrizione = DescrizioneErrore(e);
     }

@@ -8,7 +8,6 @@
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
 #include "editor/numeri.hpp"
-#include "shell/ModSondrel.hpp"
 
 namespace sondrel
 {
@@ -22,41 +21,7 @@ const QString kDomandaPrecedente =
 const QString kDomandaSuccessiva =
     QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Successiva?");
 
-// Count of Sezioni, 0 without a manager.
-int numeroSezioni()
-{
-    if (!ModSondrel::Gestore || !ModSondrel::Gestore->Sezioni())
-        return 0;
-    return ModSondrel::Gestore->Sezioni()->Count();
-}
-
-// True when position j of Sezioni holds a section of kind `tipo`.
-bool delTipo(int j, std::int32_t tipo)
-{
-    return j >= 1 && static_cast<std::size_t>(j) < ModSondrel::FormaSez.size() &&
-           ModSondrel::FormaSez[static_cast<std::size_t>(j)] == tipo;
-}
-
-// The nearest position of kind `tipo` from `da` (included) walking by `passo` while within
-// 1 … n; 0 when there is none.
-int cerca(int da, int passo, int n, std::int32_t tipo)
-{
-    const int limite = std::min(n, static_cast<int>(ModSondrel::FormaSez.size()) - 1);
-    for (int j = passo < 0 ? std::min(da, limite) : std::max(da, 1); j >= 1 && j <= limite; j += passo)
-        if (delTipo(j, tipo))
-            return j;
-    return 0;
-}
-
 } // namespace
-
-int frmSezione::numeroEtichetta(const QLabel* etichetta)
-{
-    const double v = ValoreRegionale(etichetta->text());
-    if (!(std::fabs(v) < 2147483647.0))
-        return 0;
-    return static_cast<int>(std::lround(v));
-}
 
 void frmSezione::MostraSezione(std::int32_t posizione)
 {
@@ -68,15 +33,15 @@ void frmSezione::MostraSezione(std::int32_t posizione)
 
 void frmSezione::PosizioneCambiata()
 {
-    const int i = numeroEtichetta(lblSezCorrente);
-    const int n = numeroEtichetta(lblSezTot);
+    const int i = posizioneSezione();
+    const int n = m_lavoro.NumeroSezioni();
     Command4->setEnabled(false);
     Command5->setEnabled(false);
     const bool piuSezioni = n >= 2;
     if (piuSezioni) {
-        if (i > 1 && cerca(i - 1, -1, n, m_tipo) != 0)
+        if (i > 1 && m_lavoro.Cerca(i - 1, -1, m_tipo) != 0)
             Command4->setEnabled(true);
-        if (i < n && cerca(i + 1, +1, n, m_tipo) != 0)
+        if (i < n && m_lavoro.Cerca(i + 1, +1, m_tipo) != 0)
             Command5->setEnabled(true);
     }
     Check1->setVisible(piuSezioni);
@@ -108,12 +73,7 @@ bool frmSezione::domandaModifiche(const QString& chiusura, bool verifica)
 
 void frmSezione::rendiCorrente(std::int16_t p)
 {
-    const auto voce = ModSondrel::Gestore->Sezioni()->Item(p);
-    if (SezioneT())
-        ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(voce);
-    else
-        ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(voce);
-    ModSondrel::Gestore->SezioneCorrente(p);
+    m_lavoro.RendiCorrente(m_tipo, p);
 }
 
 void frmSezione::Command3_Click()
@@ -121,12 +81,12 @@ void frmSezione::Command3_Click()
     if (!domandaModifiche(kDomandaNuova, false))
         return;
     EseguiProtetto(this, QStringLiteral("Aggiungi Sezione"), [this] {
-        ModSondrel::CreaSezioneEsempio(m_tipo);
-        const int N = numeroSezioni();
-        lblSezTot->setText(QString::number(N));
+        m_lavoro.CreaSezioneEsempio(m_tipo);
+        const int N = m_lavoro.NumeroSezioni();
+        AggiornaNumeroSezioni(static_cast<std::int16_t>(N));
         MostraSezione(N);
         SSTab1->setCurrentIndex(kPaginaDati);
-        ModSondrel::SelezionaTesto(Text1[1]);
+        SelezionaTesto(Text1[1]);
         DatiModificati = 0;
         Command8->setEnabled(false);
     });
@@ -146,7 +106,7 @@ void frmSezione::spostaSezione(int passo)
 {
     if (!domandaModifiche(passo < 0 ? kDomandaPrecedente : kDomandaSuccessiva, true))
         return;
-    const int p = cerca(numeroEtichetta(lblSezCorrente) + passo, passo, numeroSezioni(), m_tipo);
+    const int p = m_lavoro.Cerca(posizioneSezione() + passo, passo, m_tipo);
     if (p == 0) {
         SegnaleAcustico();
         return;

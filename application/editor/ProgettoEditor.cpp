@@ -22,7 +22,6 @@
 #include "editor/frmSezione.hpp"
 #include "editor/numeri.hpp"
 #include "kalvora10/kalvora10.hpp"
-#include "shell/ModSondrel.hpp"
 
 namespace sondrel {
 
@@ -182,7 +181,7 @@ void ProgettoEditor::Esegui()
     frmSezione* e = m_editor.data();
     // The manager and this driver stay alive until the run returns, whatever the user closes
     // meanwhile.
-    const std::shared_ptr<kalvora10::clsGenSondrel> gestore = ModSondrel::Gestore;
+    const std::shared_ptr<kalvora10::clsGenSondrel> gestore = e->Lavoro().GestoreCondiviso();
     const std::int16_t posizione = e->posizioneSezione();
     if (!gestore || posizione == 0)
         return;

@@ -14,7 +14,6 @@
 #include "kalvora10/aritmetica.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
-#include "shell/ModSondrel.hpp"
 
 namespace sondrel
 {
@@ -66,7 +65,7 @@ QString mm(double valore)
 
 kalvora10::clsSezione& frmSezione::sezione() const
 {
-    const auto s = ModSondrel::SezioneCorrente(m_tipo);
+    const auto s = m_lavoro.SezioneCorrente(m_tipo);
     if (!s)
         throw kalvora10::Errore(kalvora10::CodiceErrore::ArgomentoNonValido,
                                 "Variabile oggetto non impostata: sezione corrente dell'editor");
@@ -75,15 +74,7 @@ kalvora10::clsSezione& frmSezione::sezione() const
 
 std::int16_t frmSezione::posizioneSezione() const
 {
-    const auto s = ModSondrel::SezioneCorrente(m_tipo);
-    if (!s || !ModSondrel::Gestore || !ModSondrel::Gestore->Sezioni())
-        return 0;
-    const auto& sezioni = *ModSondrel::Gestore->Sezioni();
-    const int n = std::min(sezioni.Count(), int{std::numeric_limits<std::int16_t>::max()});
-    for (int k = 1; k <= n; ++k)
-        if (sezioni.Item(k) == s)
-            return static_cast<std::int16_t>(k);
-    return 0;
+    return m_lavoro.PosizioneCorrente(m_tipo);
 }
 
 void frmSezione::Command8_Click()
@@ -151,7 +142,7 @@ void frmSezione::copiaCampiInSezione(kalvora10::clsSezione& s)
 
     // Materials: every derived value recomputed from the input fields, written through the
     // manager into this section.
-    kalvora10::clsGenSondrel& gestore = *ModSondrel::Gestore;
+    kalvora10::clsGenSondrel& gestore = m_lavoro.Gestore();
     gestore.SezioneCorrente(posizioneSezione());
     const PaginaMateriali& m = *Materiali;
     AssegnaMateriali(gestore, RicalcolaMateriali(m.Combo1->currentText().toStdString(), numero(m.Text2[1]),
@@ -213,7 +204,7 @@ void frmSezione::mostraValoriRegistrati(kalvora10::clsSezione& s)
     scriviRegoleTravi(s);
     Label14[10]->setText(mm(0.8 * s.H_Utile()));
     scriviRegolePilastri(s);
-    const kalvora10::clsGenSondrel& gestore = *ModSondrel::Gestore;
+    const kalvora10::clsGenSondrel& gestore = m_lavoro.Gestore();
     Label14[17]->setText(QStringLiteral("Passo staffe < 12 Fmin = ") +
                          mm(12 * gestore.EstraiFmin(s.stringaAs_inf())));
     Label14[18]->setText(QStringLiteral("Passo staffe > Fmax/4 = ") +

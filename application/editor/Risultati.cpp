@@ -9,7 +9,6 @@
 #include "editor/frmSezione.hpp"
 #include "reports/figure.hpp"
 #include "reports/relazione.hpp"
-#include "shell/ModSondrel.hpp"
 
 namespace sondrel
 {
@@ -53,7 +52,7 @@ void frmSezione::scriviTabellaCorrente()
     kalvora10::clsSezione& s = sezione();
     ScriviIntest_Tabella(*m_area, s, m_stringhe);
     const bool requisiti = VerificaRequisitiNorma();
-    ScriviTabellaSezione(*m_area, s, numeroEtichetta(lblSezCorrente), limiteFessure(), requisiti, m_stringhe);
+    ScriviTabellaSezione(*m_area, s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe);
     ScriviChiusuraTabella(*m_area, m_stringhe);
 }
 
@@ -61,7 +60,7 @@ void frmSezione::Option3_Click()
 {
     if (sezioneNonVerificata())
         return;
-    if (numeroEtichetta(lblSezTot) > 1) {
+    if (m_lavoro.NumeroSezioni() > 1) {
         Check1->setVisible(false);
         Check2->setVisible(false);
         Check1->setChecked(true);
@@ -74,7 +73,7 @@ void frmSezione::Option4_Click()
     if (sezioneNonVerificata())
         return;
     m_area->Svuota();
-    if (numeroEtichetta(lblSezTot) > 1) {
+    if (m_lavoro.NumeroSezioni() > 1) {
         Check1->setVisible(true);
         Check2->setVisible(true);
         // Only the scope is set here: the table follows below.
@@ -137,7 +136,7 @@ void frmSezione::Check2_Click(bool premuto)
 bool frmSezione::ScriviTabelle()
 {
     PuntatoreOccupato occupato;
-    const int C = numeroEtichetta(lblSezCorrente);
+    const int C = posizioneSezione();
     m_area->Svuota();
     // The plots of the section shown go now rather than when the first section is filled in
     // (the area's first header would go with them).
@@ -151,15 +150,14 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
 {
     const std::string limite = limiteFessure();
     const double Wlim = NumeroItaliano(limite).value_or(0.0);
-    const int n = ModSondrel::Gestore->Sezioni()->Count();
+    const int n = m_lavoro.NumeroSezioni();
     for (int k = 1; k <= n; ++k) {
-        if (static_cast<std::size_t>(k) >= ModSondrel::FormaSez.size() ||
-            ModSondrel::FormaSez[static_cast<std::size_t>(k)] != m_tipo)
+        if (!m_lavoro.DelTipo(k, m_tipo))
             continue;
-        const std::shared_ptr<kalvora10::clsSezione> s = ModSondrel::Gestore->Sezioni()->Item(k);
+        const std::shared_ptr<kalvora10::clsSezione> s = m_lavoro.Gestore().Sezioni()->Item(k);
         if (SezioneT()) {
             // The T editor writes the header as soon as its section reference is set.
-            ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+            m_lavoro.SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
             ScriviIntest_Tabella(*m_area, *s, m_stringhe);
         }
         rendiCorrente(static_cast<std::int16_t>(k));
@@ -169,7 +167,8 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
         QString msg;
         controlladati(Procedi, msg);
         if (!Procedi) {
-            ScriviInterruzione(*m_area, CodiceInterruzione::E1, k, msg.toStdString());
+            // The check's message, a stirrup fault's included (its own box has shown it too).
+            ScriviInterruzione(*m_area, CodiceInterruzione::E1, k, m_ultimoGuasto ? m_ultimoGuasto->messaggio : msg.toStdString());
             return false;
         }
         // Verified again, crack width included, so each block shows the values of its data.

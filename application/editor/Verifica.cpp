@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cmath>
-#include <new>
+#include <utility>
 #include <string>
 
 #include "editor/Colori.hpp"
@@ -43,25 +43,6 @@ std::int16_t intero16(double valore)
     return static_cast<std::int16_t>(r);
 }
 
-// The domain member of the section's kind; an error raised by the call becomes Procedi false
-// with its description.
-void calcolaDominio(kalvora10::clsSezione& s, const std::string& Direz, bool& Procedi, std::string& msg)
-{
-    Procedi = true;
-    try {
-        if (auto* r = dynamic_cast<kalvora10::clsSezRett*>(&s))
-            r->CalcolaNMDominioSezRett(Direz, Procedi, msg);
-        else if (auto* t = dynamic_cast<kalvora10::clsSezT*>(&s))
-            t->CalcolaNMDominioSezT(Direz, Procedi, msg);
-    } catch (const std::bad_alloc&) {
-        Procedi = false;
-        msg = kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente);
-    } catch (const std::exception& e) {
-        Procedi = false;
-        msg = e.what();
-    }
-}
-
 // Pending window events (repaints, the pages brought to the front); no user input, so the run
 // is not started again while it runs.
 void eventiInAttesa()
@@ -86,6 +67,15 @@ void mostraRequisito(QLabel* valore, const QString& testoValore, QLabel* verdett
     ColoraSfondo(verdetto, r.verifica ? ColoreFacciaPulsante() : ColoreGiallo());
 }
 
+// The error text the verification recorded for a value, or the description of an invalid argument.
+std::string erroreDi(const EsitoVerifica& e, const char* nome)
+{
+    for (const auto& [valore, testo] : e.errors)
+        if (valore == nome)
+            return testo;
+    return kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::ArgomentoNonValido);
+}
+
 } // namespace
 
 void frmSezione::Verifica(bool& Procedi)
@@ -96,7 +86,9 @@ void frmSezione::Verifica(bool& Procedi)
     {
         PuntatoreOccupato occupato;
         Procedi = true;
-        VerificaFlessione(Procedi);
+        preparaVerifica(Procedi);
+        if (Procedi)
+            VerificaFlessione(Procedi);
         if (Procedi)
             VerificaTaglio(Procedi);
         if (Procedi)
@@ -113,13 +105,15 @@ void frmSezione::Verifica(bool& Procedi)
                 Command8->setEnabled(false);
             }
         }
+        m_esito.reset();
     }
     TempoVerificaMs = static_cast<double>(cronometro.nsecsElapsed()) / 1e6;
 }
 
-void frmSezione::VerificaFlessione(bool& Procedi)
+void frmSezione::preparaVerifica(bool& Procedi)
 {
-    Procedi = true;
+    m_esito.reset();
+    m_erroreStaffe.clear();
     kalvora10::clsSezione* s = nullptr;
     Procedi = EseguiProtetto(this, QStringLiteral("Verifica Flessione"), [&] {
         s = &sezione();
@@ -128,25 +122,58 @@ void frmSezione::VerificaFlessione(bool& Procedi)
     });
     if (!Procedi)
         return;
+    // The stirrups of the fields go into the section before it is verified; a fault here is
+    // reported by the shear step, after the bending results are shown.
+    try {
+        s->fStaffe(numero(Text9[1]));
+        s->nBracciaStaffe(intero16(numero(Text9[2])));
+        s->passoStaffe(numero(Text9[3]));
+    } catch (const std::exception& e) {
+        m_erroreStaffe = DescrizioneErrore(e);
+    }
+    // One verification of the section, the same as the tables' and the batch tool's; the steps
+    // below show it and stop at the first failure.
+    m_esito = VerificaSezione(*s, numero(txtSLE[5]));
+}
 
-    std::string msg;
+const EsitoVerifica& frmSezione::esitoVerifica()
+{
+    if (m_esito)
+        return *m_esito;
+    // A step run on its own verifies the section as it stands now.
+    m_esitoSingolo = VerificaSezione(sezione(), numero(txtSLE[5]));
+    return *m_esitoSingolo;
+}
+
+void frmSezione::VerificaFlessione(bool& Procedi)
+{
+    Procedi = true;
+    kalvora10::clsSezione* s = nullptr;
+    const EsitoVerifica* e = nullptr;
+    Procedi = EseguiProtetto(this, QStringLiteral("Verifica Flessione"), [&] {
+        s = &sezione();
+        e = &esitoVerifica();
+    });
+    if (!Procedi)
+        return;
+
     SSTab2->setCurrentIndex(0);
-    calcolaDominio(*s, "Y", Procedi, msg);
-    if (!Procedi) {
+    if (!e->Y.Procedi) {
+        Procedi = false;
         MessaggioCritico(this, QStringLiteral("Calcolo Dominio di Rottura"),
-                         TestoErroreDll(QString::fromStdString(msg)));
+                         TestoErroreDll(QString::fromStdString(e->Y.msg)));
         return;
     }
     eventiInAttesa();
     disegnaDominio("Y", *Picture6, *ListView1);
 
-    const bool deviata = s->Med_z() != 0;
+    const bool deviata = e->Z.has_value();
     if (deviata) {
         SSTab2->setCurrentIndex(1);
-        calcolaDominio(*s, "Z", Procedi, msg);
-        if (!Procedi) {
+        if (!e->Z->Procedi) {
+            Procedi = false;
             MessaggioCritico(this, QStringLiteral("Calcolo Dominio di Rottura Direzione Z"),
-                             TestoErroreDll(QString::fromStdString(msg)));
+                             TestoErroreDll(QString::fromStdString(e->Z->msg)));
             return;
         }
         disegnaDominio("Z", *Picture7, *ListView2);
@@ -177,10 +204,8 @@ void frmSezione::disegnaDominio(const std::string& Direz, SuperficieDominio& sup
     QElapsedTimer cronometro;
     cronometro.start();
     try {
-        if (SezioneT())
-            DisegnaDominioSezT(Direz, superficie, lista);
-        else
-            DisegnaDominioSezRett(Direz, superficie, lista);
+        if (const auto s = m_lavoro.SezioneCorrente(m_tipo))
+            DisegnaDominio(Direz, *s, superficie, lista);
     } catch (const std::exception&) {
         // A fault while drawing stops the drawing only: the plot keeps what it has.
     }
@@ -199,22 +224,29 @@ void frmSezione::disegnaVerdetto(const QString& verdetto, SuperficieDominio& sup
 
 void frmSezione::VerificaTaglio(bool& Procedi)
 {
+    if (!m_erroreStaffe.isEmpty()) {
+        Procedi = false;
+        MessaggioCritico(this, QStringLiteral("Verifica Taglio"), TestoErroreDll(m_erroreStaffe));
+        return;
+    }
     Procedi = EseguiProtetto(this, QStringLiteral("Verifica Taglio"), [this] {
-        kalvora10::clsSezione& s = sezione();
-        s.fStaffe(numero(Text9[1]));
-        s.nBracciaStaffe(intero16(numero(Text9[2])));
-        s.passoStaffe(numero(Text9[3]));
-
-        const double C = s.Vrcd("Z");
-        const double S = s.Vrsd("Z");
+        const EsitoVerifica& e = esitoVerifica();
+        // A value that could not be computed stops the step with its error, in the order the
+        // step reads them.
+        for (const auto& [valore, nome] : {std::pair{&e.shear.Vrcd, "Vrcd"}, std::pair{&e.shear.Vrsd, "Vrsd"},
+                                          std::pair{&e.shear.Ved, "Ved"}})
+            if (!*valore)
+                throw kalvora10::Errore(kalvora10::CodiceErrore::ArgomentoNonValido, erroreDi(e, nome));
+        const double C = *e.shear.Vrcd;
+        const double S = *e.shear.Vrsd;
         scriviBloccato(Text9[4], FormatoFigura(S, kDueDecimali));
         scriviBloccato(Text9[5], FormatoFigura(C, kDueDecimali));
 
-        const double Vrd = C >= S ? S : C;
-        const double E = s.Ved("Z");
-        const QString testa = QStringLiteral("Vrd = min(Vrcd,Vrsd) = ") + FormatoFigura(Vrd, kDueDecimali);
+        const double V = Vrd(C, S);
+        const double E = *e.shear.Ved;
+        const QString testa = QStringLiteral("Vrd = min(Vrcd,Vrsd) = ") + FormatoFigura(V, kDueDecimali);
         const QString coda = FormatoFigura(E, kDueDecimali) + QStringLiteral("kN");
-        if (Vrd >= E) {
+        if (*e.verdicts.shear) {
             Label19[3]->setText(testa + QStringLiteral("kN > Ved=") + coda);
             Label19[4]->setText(QStringLiteral("VERIFICA"));
             ColoraSfondo(Label19[4], ColoreCianoChiaro());
@@ -232,44 +264,36 @@ void frmSezione::VerificaSLE(bool& Procedi)
     Label6->setText(QStringLiteral("e = 0,00"));
     Label8->setText(QStringLiteral("D = 0,00"));
 
-    kalvora10::clsSezione* s = nullptr;
-    Procedi = EseguiProtetto(this, QStringLiteral("Calcolo Ampiezza Fessure"), [&] { s = &sezione(); });
+    const EsitoVerifica* e = nullptr;
+    Procedi = EseguiProtetto(this, QStringLiteral("Calcolo Ampiezza Fessure"), [&] { e = &esitoVerifica(); });
     if (!Procedi)
         return;
 
-    std::string msg_err;
-    QString errore;
-    try {
-        s->CalcolaWdFessure(Procedi, msg_err);
-    } catch (const std::bad_alloc&) {
-        errore = QString::fromStdString(
-            kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente));
-    } catch (const std::exception& e) {
-        errore = DescrizioneErrore(e);
-    }
-    if (!errore.isEmpty()) {
+    const EsitoFessure& f = e->crack;
+    if (f.erroreChiamata) {
         Procedi = false;
-        MessaggioSemplice(this, errore);
+        MessaggioSemplice(this, QString::fromStdString(f.msg_err));
         return;
     }
-    if (!Procedi) {
+    if (!f.Procedi || !f.Wd || !f.EPSsm || !f.DELTAsm || !e->verdicts.crack) {
+        Procedi = false;
+        const std::string testo = f.Procedi ? erroreDi(*e, "Wd") : f.msg_err;
         MessaggioCritico(this, QStringLiteral("Calcolo Ampiezza Fessure"),
-                         TestoErroreDll(QString::fromStdString(msg_err)));
+                         TestoErroreDll(QString::fromStdString(testo)));
         return;
     }
 
     // A crack width equal to the limit verifies.
-    const double Wlim = numero(txtSLE[5]);
-    const QString Wd = QStringLiteral("Wd =") + FormatoFigura(s->Wd(), QStringLiteral("0.000"));
-    if (s->Wd() > Wlim) {
+    const QString Wd = QStringLiteral("Wd =") + FormatoFigura(*f.Wd, QStringLiteral("0.000"));
+    if (!*e->verdicts.crack) {
         lblSLE[0]->setText(Wd + QStringLiteral(" mm. > W.lim.   - NON VERIFICA"));
         ColoraSfondo(lblSLE[0], ColoreGialloChiaro());
     } else {
         lblSLE[0]->setText(Wd + QStringLiteral(" mm. < W.lim.   - VERIFICA"));
         ColoraSfondo(lblSLE[0], ColoreFacciaPulsante());
     }
-    Label6->setText(QStringLiteral("e = ") + FormatoFigura(s->EPSsm(), QStringLiteral("0.000000")));
-    Label8->setText(QStringLiteral("D = ") + FormatoFigura(s->DELTAsm(), QStringLiteral("0.000")));
+    Label6->setText(QStringLiteral("e = ") + FormatoFigura(*f.EPSsm, QStringLiteral("0.000000")));
+    Label8->setText(QStringLiteral("D = ") + FormatoFigura(*f.DELTAsm, QStringLiteral("0.000")));
     eventiInAttesa();
 }
 

@@ -18,9 +18,9 @@
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/twips.hpp"
 #include "kalvora10/kalvora10.hpp"
-#include "shell/Documenti.hpp"
-#include "shell/Indirizzi.hpp"
-#include "shell/ModSondrel.hpp"
+#include "editor/Documenti.hpp"
+#include "editor/Indirizzi.hpp"
+#include "editor/Messaggi.hpp"
 
 namespace sondrel {
 
@@ -43,7 +43,8 @@ double comeSingola(double valore)
 
 } // namespace
 
-frmSezione::frmSezione(std::int32_t tipo, QWidget* parent) : QWidget(parent), m_tipo(tipo == 2 ? 2 : 1)
+frmSezione::frmSezione(StatoLavoro& lavoro, std::int32_t tipo, QWidget* parent)
+    : QWidget(parent), m_lavoro(lavoro), m_tipo(tipo == 2 ? 2 : 1)
 {
     setObjectName(SezioneT() ? QStringLiteral("frmSezT") : QStringLiteral("frmSezRett"));
     setWindowTitle(SezioneT() ? QStringLiteral("[Orsel srl] - Sezione a T")
@@ -163,11 +164,14 @@ void frmSezione::posizionaPannelloProgetto()
     PannelloProgetto->raise();
 }
 
+void frmSezione::AggiornaNumeroSezioni(std::int16_t n)
+{
+    lblSezTot->setText(QString::number(n));
+}
+
 void frmSezione::Attivazione()
 {
-    if (!ModSondrel::Gestore || !ModSondrel::Gestore->Sezioni())
-        return;
-    lblSezTot->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
+    AggiornaNumeroSezioni(m_lavoro.NumeroSezioni());
     // The count may have changed since the position was written (sections added elsewhere).
     PosizioneCambiata();
 }
@@ -197,10 +201,7 @@ bool frmSezione::event(QEvent* evento)
 void frmSezione::closeEvent(QCloseEvent* evento)
 {
     // Unregistered changes are dropped without a question; the sections stay in Sezioni.
-    if (SezioneT())
-        ModSondrel::SezTCorrente.reset();
-    else
-        ModSondrel::SezRettCorrente.reset();
+    m_lavoro.Rilascia(m_tipo);
     evento->accept();
     emit chiuso(m_tipo);
 }
@@ -244,7 +245,7 @@ void frmSezione::compilaTextDatiSezione()
     for (int i = 1; i <= ultimoText1(); ++i)
         scrivi(Text1[i], QString());
 
-    const std::shared_ptr<kalvora10::clsSezione> sezione = ModSondrel::SezioneCorrente(m_tipo);
+    const std::shared_ptr<kalvora10::clsSezione> sezione = m_lavoro.SezioneCorrente(m_tipo);
     if (!sezione)
         return;
     const kalvora10::clsSezione& s = *sezione;
@@ -293,7 +294,7 @@ void frmSezione::compilaTextDatiSezione()
 
 void frmSezione::compilaTextMateriali()
 {
-    if (const auto sezione = ModSondrel::SezioneCorrente(m_tipo))
+    if (const auto sezione = m_lavoro.SezioneCorrente(m_tipo))
         Materiali->compilaTextMateriali(*sezione);
 }
 
@@ -301,7 +302,7 @@ void frmSezione::compilaTextStaffe()
 {
     for (int i = 1; i <= 3; ++i)
         scrivi(Text9[i], QString());
-    const auto sezione = ModSondrel::SezioneCorrente(m_tipo);
+    const auto sezione = m_lavoro.SezioneCorrente(m_tipo);
     if (!sezione)
         return;
     if (sezione->fStaffe() != 0)
@@ -358,10 +359,10 @@ void frmSezione::passoModificato()
     PulisciVerifiche();
 }
 
-double frmSezione::areaStringa(const QString& stringa)
+double frmSezione::areaStringa(const QString& stringa) const
 {
     const std::string s = stringa.toStdString();
-    return ModSondrel::Gestore ? ModSondrel::Gestore->EstraiAs(s) : kalvora10::AsStringa(s);
+    return m_lavoro.Gestore().EstraiAs(s);
 }
 
 void frmSezione::Text1_Change(int i)
@@ -406,13 +407,13 @@ void frmSezione::invio(QLineEdit* campo)
         return;
     }
     if (const int prossimo = ProssimoCampoText1(SezioneT(), i))
-        ModSondrel::SelezionaTesto(Text1[prossimo]);
+        SelezionaTesto(Text1[prossimo]);
 }
 
 void frmSezione::evidenzia(int pagina, QLineEdit* campo)
 {
     SSTab1->setCurrentIndex(pagina);
-    ModSondrel::SelezionaTesto(campo);
+    SelezionaTesto(campo);
 }
 
 } // namespace sondrel

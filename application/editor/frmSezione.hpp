@@ -3,7 +3,7 @@
 // `frmSezRett`, kind 2 the T editor `frmSezT`; the T editor is the rectangular one with two more
 // dimension fields (web width b, flange thickness t), its own captions, and the T area.
 //
-// The window shows the current section of its kind (ModSondrel::SezioneCorrente(tipo)) on seven
+// The window shows the section of its kind in the job (StatoLavoro::SezioneCorrente(tipo)) on seven
 // tab pages: "Dati Sezione", "Materiali", "S.L.U. Normale + Flessione", "S.L.U. Taglio",
 // "S.L.E. Fessurazione", "Duttilità / Arm. Minima", "Risultati Verifiche".
 //
@@ -28,8 +28,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "editor/EtichettaPosizione.hpp"
+#include "model/controlli_dati.hpp"
+#include "model/stato_lavoro.hpp"
+#include "model/verifica.hpp"
 #include "reports/tabelle.hpp"
 
 namespace kalvora10 {
@@ -52,10 +56,12 @@ class frmSezione : public QWidget {
     Q_OBJECT
 public:
     // tipo 1: rectangular editor "frmSezRett"; tipo 2: T editor "frmSezT".
-    explicit frmSezione(std::int32_t tipo, QWidget* parent = nullptr);
+    frmSezione(StatoLavoro& lavoro, std::int32_t tipo, QWidget* parent = nullptr);
     ~frmSezione() override;
 
     std::int32_t Tipo() const noexcept { return m_tipo; }
+    // The job the editor works on.
+    StatoLavoro& Lavoro() const noexcept { return m_lavoro; }
     bool SezioneT() const noexcept { return m_tipo == 2; }
 
     // Page numbers of SSTab1.
@@ -87,6 +93,8 @@ public:
     // validation has shown its own "Controllo Dati" box; msg is then empty and callers show
     // nothing more. On success Procedi is true and msg is left as it was.
     void controlladati(bool& Procedi, QString& msg);
+    // The input field of the field map that a check names, or null when this editor has none.
+    QLineEdit* campo(CampoDati c) const;
 
     // Clears the outcome displays of the last verification run (domain plots and lists, the
     // shear verdict with stirrups, the report); nothing when no run has filled the lists.
@@ -133,6 +141,8 @@ public:
 
     // Activation of the window: lblSezTot shows the count of Sezioni.
     void Attivazione();
+    // lblSezTot shows n, the count of Sezioni.
+    void AggiornaNumeroSezioni(std::int16_t n);
 
     // The window's own fixed size (the layout's wish bounded by it), so that a frame sized from
     // the hint fits the window without an empty band.
@@ -275,6 +285,11 @@ private:
     void sceltaPannelloRegole(bool travi);
     // Option1 / Option2 enabled for the kind in Text1(22) after a successful run.
     void abilitaPannelliRegole();
+    // The section's inputs of the run taken from the fields (domain steps, stirrups), then its one
+    // verification, kept in m_esito for the steps that show it.
+    void preparaVerifica(bool& Procedi);
+    // The verification of the run, computed now when a step runs on its own.
+    const EsitoVerifica& esitoVerifica();
     // The four code checks; Procedi false after an error (its box shown).
     bool requisitiNorma(bool& Procedi);
     // The plot of a domain already computed, its time added to TempoDisegnoMs.
@@ -311,8 +326,6 @@ private:
     bool scriviRisultati();
     // The table of every section of this kind, from the emptied area on; false at a stop.
     bool tabellaTutteLeSezioni(int C);
-    // A position or count label read as a whole number (0 when it is not a number).
-    static int numeroEtichetta(const QLabel* etichetta);
     // The crack-width limit as the field shows it.
     std::string limiteFessure() const;
     void Text1_Change(int i);
@@ -323,7 +336,7 @@ private:
     void Command9_Click();
 
     // The section's area of a bar string (the manager's reader).
-    static double areaStringa(const QString& stringa);
+    double areaStringa(const QString& stringa) const;
     // Writes a program value into a field; the change handling runs as for typing.
     static void scrivi(QLineEdit* campo, const QString& testo);
     // Brings a page to the front and focuses a field with its text selected.
@@ -331,6 +344,7 @@ private:
     // Last index of the group Text1 in this editor (23, or 25 for T).
     int ultimoText1() const noexcept { return SezioneT() ? 25 : 23; }
 
+    StatoLavoro& m_lavoro;
     std::int32_t m_tipo;
     FiltroTasti* m_tasti = nullptr;
     QButtonGroup* m_regole = nullptr;    // Option1 / Option2
@@ -340,6 +354,12 @@ private:
     bool m_sceltaAmbito = false;         // Check1 / Check2 being switched by their handlers
     // The "0" fill of the validation is writing an empty bar-string field: its area stays.
     bool m_riempimentoZero = false;
+    // The fault of the last field check, if it failed.
+    std::optional<GuastoDati> m_ultimoGuasto;
+    // The verification being shown by the run, and a fault met copying the stirrups.
+    std::optional<EsitoVerifica> m_esito;
+    std::optional<EsitoVerifica> m_esitoSingolo; // of a step run on its own
+    QString m_erroreStaffe;
 };
 
 } // namespace sondrel

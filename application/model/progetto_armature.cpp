@@ -12,6 +12,7 @@
 #include "kalvora10/errore.hpp"
 #include "kalvora10/formato.hpp"
 #include "kalvora10/aritmetica.hpp"
+#include "model/controlli_dati.hpp"
 #include "model/dominio_ned.hpp"
 #include "model/verifica.hpp"
 
@@ -104,21 +105,15 @@ public:
         try {
             if (!m_guida.Registra(*m_sezione))
                 return {FineProgetto::RegistrazioneRifiutata, {}, false};
-        } catch (const std::bad_alloc&) {
-            return {FineProgetto::CalcoloFallito,
-                    kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente), false};
         } catch (const std::exception& e) {
-            return {FineProgetto::CalcoloFallito, e.what(), false};
+            return {FineProgetto::CalcoloFallito, DescrizioneErroreCalcolo(e), false};
         }
 
         m_guida.Avviato();
         try {
             fasi();
-        } catch (const std::bad_alloc&) {
-            fine(FineProgetto::CalcoloFallito,
-                 kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente));
         } catch (const std::exception& e) {
-            fine(FineProgetto::CalcoloFallito, e.what());
+            fine(FineProgetto::CalcoloFallito, DescrizioneErroreCalcolo(e));
         }
         m_guida.Concluso();
         return m_esito;
@@ -171,12 +166,7 @@ private:
         const std::string Direz = direzY ? "Y" : "Z";
         bool Procedi = true;
         std::string msg;
-        if (auto* r = dynamic_cast<kalvora10::clsSezRett*>(m_sezione.get()))
-            r->CalcolaNMDominioSezRett(Direz, Procedi, msg);
-        else if (auto* t = dynamic_cast<kalvora10::clsSezT*>(m_sezione.get()))
-            t->CalcolaNMDominioSezT(Direz, Procedi, msg);
-        else
-            return fine(FineProgetto::CalcoloFallito, "Tipo di sezione sconosciuto");
+        CalcolaDominio(*m_sezione, Direz, Procedi, msg);
         return Procedi || fine(FineProgetto::CalcoloFallito, msg);
     }
 
@@ -313,7 +303,7 @@ private:
     {
         const double Vrcd = kalvora10::aritmetica::Finito(s().Vrcd("Z"));
         const double Vrsd = kalvora10::aritmetica::Finito(s().Vrsd("Z"));
-        return Vrcd < Vrsd ? Vrcd : Vrsd;
+        return sondrel::Vrd(Vrcd, Vrsd);
     }
 
     // Stirrups tightened until the shear check is met: the spacing one millimetre at a time down
@@ -395,71 +385,43 @@ EsitoProgetto ProgettoArmatureSezione(kalvora10::clsGenSondrel& gestore, std::in
 
 bool RegistraSezioneLavoro(clsSezione& s, double Wlim, std::string& msg)
 {
-    auto rifiuta = [&](std::string testo) {
-        msg = std::move(testo);
-        return false;
+    // Placeholders of the empty groups, laid before the checks as the editor lays them in its
+    // fields, so that a moment with no bars yet passes; taken back when the checks refuse.
+    struct Gruppo {
+        double (clsSezione::*area)() const noexcept;
+        void (clsSezione::*scriviArea)(double) noexcept;
+        const std::string& (clsSezione::*stringa)() const noexcept;
+        void (clsSezione::*scriviStringa)(std::string);
+        bool laterale;
     };
-    const double B = s.Base();
-    const double H = s.Altezza();
-    if (!(B > 0))
-        return rifiuta("Inserire Base Sezione > 0.");
-    if (!(H > 0))
-        return rifiuta("Inserire Altezza Sezione > 0.");
-    if (const auto* t = dynamic_cast<const kalvora10::clsSezT*>(&s)) {
-        if (!(t->BaseInf() > 0))
-            return rifiuta("Inserire Base Inferiore Sezione > 0.");
-        if (!(t->SpessoreT() > 0))
-            return rifiuta("Inserire Spessore Ala Sezione > 0.");
-    }
-    if (s.As_sup() < 0)
-        return rifiuta("Inserire Area Armatura superiore >= 0.");
-    if (s.As_inf() < 0)
-        return rifiuta("Inserire Area Armatura inferiore >= 0.");
-    for (const double copriferro : {s.Copriferro_Sup(), s.Copriferro_Inf()}) {
-        if (!(copriferro > 0))
-            return rifiuta("Inserire Copriferro > 0.");
-        if (copriferro >= B)
-            return rifiuta("La Base della Sezione deve essere Maggiore del Copriferro.");
-        if (copriferro >= H)
-            return rifiuta("Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????");
-    }
-    // A positive moment without bars is not refused here: the placeholders below give every
-    // group that the run designs an area.
-    if (s.As_supY() < 0)
-        return rifiuta("Inserire Area Armatura superiore (Piano y) >= 0.");
-    if (s.As_infY() < 0)
-        return rifiuta("Inserire Area Armatura inferiore (Piano y) >= 0.");
-    if (s.TipoSezione() != "Trave" && s.TipoSezione() != "Pilastro")
-        return rifiuta("Specificare Tipo Sezione: 'Trave' o 'Pilastro'");
-
-    const struct {
-        const char* didascalia;
-        double valore;
-    } fessure[5] = {
-        {"Coefficiente di aderenza cls. acciaio  . . . . . . . . . . . . . .  k2 =", s.k2()},
-        {"Coefficiente relativo a diagramma tensioni  . . . . . . . . . .  k3 =", s.k3()},
-        {"Coefficiente rappresentativo aderenza acciaio - cls  . . .   1 =", s.Beta1()},
-        {"Coefficiente relativo a condizioni sollecitazioni . . . . . . .    2 =", s.Beta2()},
-        {"W.lim. = mm.", Wlim},
+    const Gruppo gruppi[4] = {
+        {&clsSezione::As_sup, &clsSezione::As_sup, &clsSezione::stringaAs_sup, &clsSezione::stringaAs_sup, false},
+        {&clsSezione::As_inf, &clsSezione::As_inf, &clsSezione::stringaAs_inf, &clsSezione::stringaAs_inf, false},
+        {&clsSezione::As_supY, &clsSezione::As_supY, &clsSezione::stringaAs_supY, &clsSezione::stringaAs_supY, true},
+        {&clsSezione::As_infY, &clsSezione::As_infY, &clsSezione::stringaAs_infY, &clsSezione::stringaAs_infY, true},
     };
-    for (const auto& f : fessure)
-        if (!(f.valore > 0))
-            return rifiuta(std::string("Inserire ") + f.didascalia + "\nmaggiore di Zero.");
-
-    // Placeholders of the empty groups.
-    auto segnaposto = [&](double (clsSezione::*area)() const noexcept,
-                          void (clsSezione::*scriviArea)(double) noexcept,
-                          void (clsSezione::*scriviStringa)(std::string)) {
-        if ((s.*area)() == 0) {
-            (s.*scriviStringa)("-");
-            (s.*scriviArea)(0.01);
+    struct Precedente {
+        const Gruppo* gruppo;
+        double area;
+        std::string stringa;
+    };
+    std::vector<Precedente> posati;
+    for (const Gruppo& g : gruppi) {
+        if (g.laterale && s.Med_z() == 0)
+            continue;
+        if ((s.*g.area)() == 0) {
+            posati.push_back({&g, (s.*g.area)(), (s.*g.stringa)()});
+            (s.*g.scriviStringa)("-");
+            (s.*g.scriviArea)(0.01);
         }
-    };
-    segnaposto(&clsSezione::As_sup, &clsSezione::As_sup, &clsSezione::stringaAs_sup);
-    segnaposto(&clsSezione::As_inf, &clsSezione::As_inf, &clsSezione::stringaAs_inf);
-    if (s.Med_z() != 0) {
-        segnaposto(&clsSezione::As_supY, &clsSezione::As_supY, &clsSezione::stringaAs_supY);
-        segnaposto(&clsSezione::As_infY, &clsSezione::As_infY, &clsSezione::stringaAs_infY);
+    }
+    if (const auto guasto = ControllaDatiSezione(s, Wlim)) {
+        for (const Precedente& p : posati) {
+            (s.*p.gruppo->scriviStringa)(p.stringa);
+            (s.*p.gruppo->scriviArea)(p.area);
+        }
+        msg = guasto->messaggio;
+        return false;
     }
     return true;
 }

@@ -41,10 +41,8 @@ public:
             if (std::isfinite(x))
                 return x;
             fallito(nome, nonFinito(x));
-        } catch (const std::bad_alloc&) {
-            fallito(nome, Errore::Descrizione(CodiceErrore::MemoriaInsufficiente));
         } catch (const std::exception& e) {
-            fallito(nome, e.what());
+            fallito(nome, DescrizioneErroreCalcolo(e));
         }
         return std::nullopt;
     }
@@ -64,33 +62,12 @@ private:
     EsitoVerifica& m_esito;
 };
 
-// Runs the domain member of the section's kind; an error of the call becomes Procedi false.
-void calcolaDominio(kalvora10::clsSezione& s, const std::string& direz, bool& Procedi, std::string& msg)
-{
-    try {
-        if (auto* r = dynamic_cast<kalvora10::clsSezRett*>(&s))
-            r->CalcolaNMDominioSezRett(direz, Procedi, msg);
-        else if (auto* t = dynamic_cast<kalvora10::clsSezT*>(&s))
-            t->CalcolaNMDominioSezT(direz, Procedi, msg);
-        else {
-            Procedi = false;
-            msg = "Tipo di sezione sconosciuto";
-        }
-    } catch (const std::bad_alloc&) {
-        Procedi = false;
-        msg = Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
-    } catch (const std::exception& e) {
-        Procedi = false;
-        msg = e.what();
-    }
-}
-
 EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta)
 {
     EsitoDominio d;
     bool Procedi = true;
     std::string msg;
-    calcolaDominio(s, direzY ? "Y" : "Z", Procedi, msg);
+    CalcolaDominio(s, direzY ? "Y" : "Z", Procedi, msg);
     d.Procedi = Procedi;
     if (!Procedi)
         d.msg = msg;
@@ -171,6 +148,31 @@ void verdettoFlessione(const kalvora10::clsSezione& s, EsitoVerifica& e, Raccolt
 
 } // namespace
 
+std::string DescrizioneErroreCalcolo(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
+    return e.what();
+}
+
+void CalcolaDominio(kalvora10::clsSezione& s, const std::string& Direz, bool& Procedi, std::string& msg)
+{
+    Procedi = true;
+    try {
+        if (auto* r = dynamic_cast<kalvora10::clsSezRett*>(&s))
+            r->CalcolaNMDominioSezRett(Direz, Procedi, msg);
+        else if (auto* t = dynamic_cast<kalvora10::clsSezT*>(&s))
+            t->CalcolaNMDominioSezT(Direz, Procedi, msg);
+        else {
+            Procedi = false;
+            msg = "Tipo di sezione sconosciuto";
+        }
+    } catch (const std::exception& e) {
+        Procedi = false;
+        msg = DescrizioneErroreCalcolo(e);
+    }
+}
+
 RequisitiNorma ValutaRequisitiNorma(double percAs, double percMinAs, double percMaxAs, double As_inf,
                                     double AsMin, double AsMax, double Astaffe_ml, double AstaffeMin,
                                     double passoStaffe, double passoStaffeMinNorm, double passoStaffeMaxNorm)
@@ -240,12 +242,10 @@ EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim)
         std::string msg_err;
         try {
             s.CalcolaWdFessure(Procedi, msg_err);
-        } catch (const std::bad_alloc&) {
-            Procedi = false;
-            msg_err = Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
         } catch (const std::exception& ex) {
             Procedi = false;
-            msg_err = ex.what();
+            msg_err = DescrizioneErroreCalcolo(ex);
+            e.crack.erroreChiamata = true;
         }
         e.crack.Procedi = Procedi;
         if (Procedi) {
@@ -277,7 +277,7 @@ EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim)
     // Verdicts.
     verdettoFlessione(s, e, raccolta);
     if (t.Ved && t.Vrsd && t.Vrcd)
-        e.verdicts.shear = std::min(*t.Vrcd, *t.Vrsd) >= *t.Ved;
+        e.verdicts.shear = Vrd(*t.Vrcd, *t.Vrsd) >= *t.Ved;
     if (e.crack.Wd)
         e.verdicts.crack = *e.crack.Wd <= Wlim;
     if (r.percAs && r.percMinAs && r.percMaxAs && r.AsMin && r.AsMax && r.Astaffe_ml && r.AstaffeMin &&

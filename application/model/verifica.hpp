@@ -4,6 +4,7 @@
 //
 // Units as in the library: kN, kN·m, mm, mm², N/mm².
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,17 @@ class clsSezione;
 
 namespace sondrel
 {
+
+// The description of an error raised by a calculation, as the messages show it: "Memoria
+// insufficiente" when memory ran out, else the error's own text.
+std::string DescrizioneErroreCalcolo(const std::exception& e);
+
+// Runs the domain member of the section's kind about `Direz` ("Y" or "Z"); an error of the call
+// becomes Procedi false with its description in msg.
+void CalcolaDominio(kalvora10::clsSezione& sezione, const std::string& Direz, bool& Procedi, std::string& msg);
+
+// The shear resistance with stirrups, kN: Vrd = min(Vrcd, Vrsd).
+constexpr double Vrd(double Vrcd, double Vrsd) noexcept { return Vrcd < Vrsd ? Vrcd : Vrsd; }
 
 // Text of the bending verdict when the design axial force lies outside a domain checked.
 inline constexpr const char* kNedFuoriDominio = "Ned fuori dal dominio Nrd,Mrd";
@@ -52,6 +64,7 @@ struct EsitoRegole {
 struct EsitoFessure {
     bool Procedi = false;
     std::string msg_err;
+    bool erroreChiamata = false; // the member raised an error (msg_err is its description)
     std::optional<double> EPSsm;   // mean steel strain
     std::optional<double> DELTAsm; // mean crack spacing, mm
     std::optional<double> Wd;      // design crack width, mm

@@ -7,6 +7,8 @@
 #include <exception>
 #include <optional>
 
+#include "model/verifica.hpp"
+
 namespace sondrel::report
 {
 
@@ -38,7 +40,7 @@ inline std::optional<double> VrdMinimo(std::optional<double> Vrcd, std::optional
 {
     if (!Vrcd || !Vrsd)
         return std::nullopt;
-    return *Vrcd >= *Vrsd ? *Vrsd : *Vrcd;
+    return Vrd(*Vrcd, *Vrsd);
 }
 
 } // namespace sondrel::report

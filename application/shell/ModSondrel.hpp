@@ -1,15 +1,14 @@
 #pragma once
-// Application-wide state and procedures: the one manager of the run, the sections shown by the two
-// editors, the kind of every section, and the procedures that create sections and fill editors.
+// The shell's procedures: the main window and the two editors (at most one of each kind), the
+// creation of sections from the main window's buttons, and the filling of an editor. The job
+// itself (the manager, the kind of every section, the section each editor shows) is the
+// StatoLavoro that the main window owns and hands to every editor.
 
 #include <QLineEdit>
 #include <QPointer>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "kalvora10/kalvora10.hpp"
-#include "model/tipi_sezione.hpp" // the kinds recorded in FormaSez
+#include "model/stato_lavoro.hpp"
 
 namespace sondrel {
 
@@ -18,33 +17,26 @@ class frmSezione;
 
 class ModSondrel {
 public:
-    // The manager, created at start-up and released at exit.
-    static std::shared_ptr<kalvora10::clsGenSondrel> Gestore;
-    // The section shown by the rectangular / T editor, or none.
-    static std::shared_ptr<kalvora10::clsSezRett> SezRettCorrente;
-    static std::shared_ptr<kalvora10::clsSezT> SezTCorrente;
-    // Kind (1 rectangular, 2 T) of the section at each position of Sezioni; entry 0 unused.
-    static std::vector<std::int32_t> FormaSez;
-    // The main window and the two editors (at most one of each kind), when they exist.
+    // The main window and the two editors, when they exist.
     static QPointer<frmMain> MainForm;
     static QPointer<frmSezione> EditorRett;
     static QPointer<frmSezione> EditorT;
 
-    static void CreaGestore();
-    static void ChiudiGestore();
-    static void ApriSezRett();
-    static void ApriSezT();
-    static void CreaSezioneEsempio(std::int32_t tipo);
-    static void CompilaEditor(std::int32_t tipo, std::int16_t posizione);
+    // A new example section of the kind in the job, shown in the editor of its kind, brought to
+    // the front on its first page.
+    static void ApriSezRett(StatoLavoro& lavoro);
+    static void ApriSezT(StatoLavoro& lavoro);
+    // The example section of a kind added to the job; the editor of the kind learns the new count.
+    static void CreaSezioneEsempio(StatoLavoro& lavoro, std::int32_t tipo);
+    // Fills the editor of a kind from its section, which stands at `posizione`.
+    static void CompilaEditor(StatoLavoro& lavoro, std::int32_t tipo, std::int16_t posizione);
     // Gives the field the focus and selects its whole text; failures are ignored.
     static void SelezionaTesto(QLineEdit* campo);
 
-    // The editor of a kind, created (not shown) on first use.
-    static frmSezione* Editor(std::int32_t tipo);
-    // The current section of a kind's editor (SezRettCorrente or SezTCorrente), or nullptr.
-    static std::shared_ptr<kalvora10::clsSezione> SezioneCorrente(std::int32_t tipo);
+    // The editor of a kind on the job, created (not shown) on first use.
+    static frmSezione* Editor(StatoLavoro& lavoro, std::int32_t tipo);
 
-    // The start-up procedure: creates the manager, loads and shows the main window (maximised).
+    // The start-up procedure: loads and shows the main window (maximised), which owns the job.
     // Returns the main window; it deletes itself when closed.
     static frmMain* Avvio();
 };

@@ -21,8 +21,8 @@
 #include "graphics/twips.hpp"
 #include "shell/ControlliMain.hpp"
 #include "shell/Disposizione.hpp"
-#include "shell/Documenti.hpp"
-#include "shell/Indirizzi.hpp"
+#include "editor/Documenti.hpp"
+#include "editor/Indirizzi.hpp"
 #include "shell/ModSondrel.hpp"
 
 namespace sondrel {
@@ -308,9 +308,9 @@ void frmMain::Check1_Click(int i)
                     bottone->setChecked(false); // an editor refused to close: stay open
             } else if (bottone->isChecked()) {
                 if (i == kSezioneRettangolare)
-                    ModSondrel::ApriSezRett();
+                    ModSondrel::ApriSezRett(m_lavoro);
                 else
-                    ModSondrel::ApriSezT();
+                    ModSondrel::ApriSezT(m_lavoro);
                 bottone->setEnabled(false);
             }
         } catch (const std::exception& errore) {
@@ -384,7 +384,7 @@ void frmMain::closeEvent(QCloseEvent* evento)
             *editor = nullptr;
         }
     }
-    ModSondrel::ChiudiGestore();
+    m_lavoro.Svuota();
     evento->accept();
 }
 

@@ -14,6 +14,8 @@ class QPushButton;
 class QScreen;
 class QStatusBar;
 
+#include "model/stato_lavoro.hpp"
+
 namespace sondrel {
 
 class frmSezione;
@@ -43,6 +45,9 @@ public:
     void MostraEditor(frmSezione* editor);
     // An editor closed: its side button is released, gets the button face and is enabled again.
     void EditorChiuso(std::int32_t tipo);
+
+    // The job the program works on; the editors work on it too.
+    StatoLavoro& Lavoro() noexcept { return m_lavoro; }
 
     // Colour of a pressed side button.
     static QColor ColorePremuto() { return {255, 255, 128}; }
@@ -74,6 +79,7 @@ private:
     QMdiSubWindow* sottofinestra(QWidget* editor) const;
 
     QBrush m_sfondoPredefinito;
+    StatoLavoro m_lavoro;
 };
 
 } // namespace sondrel

@@ -23,6 +23,7 @@
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "shell/ModSondrel.hpp"
+#include "shell/frmMain.hpp"
 
 namespace sondrel::prova {
 
@@ -124,20 +125,27 @@ inline bool mostraAttiva(QWidget* finestra)
     return QTest::qWaitForWindowActive(finestra);
 }
 
+// The job the tests work on: the main window's when the program runs, else one of the tests' own.
+inline StatoLavoro& Lavoro()
+{
+    if (ModSondrel::MainForm)
+        return ModSondrel::MainForm->Lavoro();
+    static StatoLavoro lavoro;
+    return lavoro;
+}
+
 // A fresh manager with an empty list and no current sections.
 inline void NuovoGestore()
 {
-    ModSondrel::SezRettCorrente.reset();
-    ModSondrel::SezTCorrente.reset();
-    ModSondrel::Gestore = std::make_shared<kalvora10::clsGenSondrel>();
-    ModSondrel::FormaSez.assign(1, 0);
+    Lavoro().Svuota();
+    Lavoro().FormaSez.assign(1, 0);
 }
 
 // The example materials: concrete C25/30 with γc 1.5 and αcc 0.85, steel B450C.
 inline void AssegnaMaterialiEsempio()
 {
     const MaterialiNoti noti = InputMaterialiEsempio();
-    AssegnaMateriali(*ModSondrel::Gestore, CompletaMateriali(noti));
+    AssegnaMateriali(Lavoro().Gestore(), CompletaMateriali(noti));
 }
 
 // Appends a complete section of the kind (1 rectangular 300 × 500, 2 T 800 × 500 with web 300
@@ -146,7 +154,7 @@ inline void AssegnaMaterialiEsempio()
 // current section of its editor and records its kind. Returns it.
 inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
 {
-    auto& g = *ModSondrel::Gestore;
+    auto& g = Lavoro().Gestore();
     if (tipo == kSezioneT)
         g.CreaSezT("Trave", "Trave 1", 800, 300, 500, 150, 30, 30, 100, 0, 0, 0, 50, 2, 16, 16);
     else
@@ -165,14 +173,14 @@ inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
     s->k3(0.125);
     s->Beta1(1);
     s->Beta2(0.5);
-    if (ModSondrel::FormaSez.empty())
-        ModSondrel::FormaSez.push_back(0);
-    ModSondrel::FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
-    ModSondrel::FormaSez[static_cast<std::size_t>(n)] = tipo;
+    if (Lavoro().FormaSez.empty())
+        Lavoro().FormaSez.push_back(0);
+    Lavoro().FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
+    Lavoro().FormaSez[static_cast<std::size_t>(n)] = tipo;
     if (tipo == kSezioneT)
-        ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+        Lavoro().SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
     else
-        ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
+        Lavoro().SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
     return s;
 }
 
@@ -212,12 +220,12 @@ struct BancoEditor {
 // Makes position p of Sezioni the current section of its kind's editor and of the manager.
 inline std::shared_ptr<kalvora10::clsSezione> RendiCorrente(int p)
 {
-    auto s = ModSondrel::Gestore->Sezioni()->Item(p);
-    if (ModSondrel::FormaSez.at(static_cast<std::size_t>(p)) == kSezioneT)
-        ModSondrel::SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
+    auto s = Lavoro().Gestore().Sezioni()->Item(p);
+    if (Lavoro().FormaSez.at(static_cast<std::size_t>(p)) == kSezioneT)
+        Lavoro().SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
     else
-        ModSondrel::SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
-    ModSondrel::Gestore->SezioneCorrente(static_cast<std::int16_t>(p));
+        Lavoro().SezRettCorrente = std::dynamic_pointer_cast<kalvora10::clsSezRett>(s);
+    Lavoro().Gestore().SezioneCorrente(static_cast<std::int16_t>(p));
     return s;
 }
 
@@ -226,11 +234,11 @@ inline std::shared_ptr<kalvora10::clsSezione> RendiCorrente(int p)
 // label), filled, in the modified state with "Registra Dati e Verifica" enabled, shown active.
 inline std::unique_ptr<frmSezione> EditorSu(int p)
 {
-    const std::int32_t tipo = ModSondrel::FormaSez.at(static_cast<std::size_t>(p));
-    auto e = std::make_unique<frmSezione>(tipo);
+    const std::int32_t tipo = Lavoro().FormaSez.at(static_cast<std::size_t>(p));
+    auto e = std::make_unique<frmSezione>(Lavoro(), tipo);
     (tipo == kSezioneT ? ModSondrel::EditorT : ModSondrel::EditorRett) = e.get();
     RendiCorrente(p);
-    e->lblSezTot->setText(QString::number(ModSondrel::Gestore->Sezioni()->Count()));
+    e->lblSezTot->setText(QString::number(Lavoro().Gestore().Sezioni()->Count()));
     e->MostraSezione(p);
     if (!mostraAttiva(e.get()))
         qWarning("finestra non attiva");

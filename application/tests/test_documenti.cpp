@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "shell/Documenti.hpp"
-#include "shell/Indirizzi.hpp"
+#include "editor/Documenti.hpp"
+#include "editor/Indirizzi.hpp"
 
 using namespace sondrel;
 

@@ -20,8 +20,8 @@
 #include "graphics/Disegni.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/twips.hpp"
-#include "shell/Documenti.hpp"
-#include "shell/Indirizzi.hpp"
+#include "editor/Documenti.hpp"
+#include "editor/Indirizzi.hpp"
 
 using namespace sondrel;
 using namespace sondrel::prova;
@@ -47,7 +47,7 @@ private:
 
     frmSezione* editor(std::int32_t tipo)
     {
-        m_editor = std::make_unique<frmSezione>(tipo);
+        m_editor = std::make_unique<frmSezione>(Lavoro(), tipo);
         return m_editor.get();
     }
 
@@ -582,7 +582,7 @@ private slots:
         Digita(e->Text1[1], QStringLiteral("450")); // unregistered: dropped without a question
         bool rilasciata = false;
         QObject::connect(e, &frmSezione::chiuso, e, [&rilasciata, tipo](std::int32_t) {
-            rilasciata = ModSondrel::SezioneCorrente(tipo) == nullptr;
+            rilasciata = Lavoro().SezioneCorrente(tipo) == nullptr;
         });
         QSignalSpy chiuso(e, &frmSezione::chiuso);
         QTest::mouseClick(e->Command9, Qt::LeftButton);
@@ -590,10 +590,10 @@ private slots:
         QCOMPARE(chiuso.at(0).at(0).toInt(), tipo);
         QVERIFY(rilasciata);
         QVERIFY(!e->isVisible());
-        QVERIFY(ModSondrel::SezioneCorrente(tipo == 1 ? 2 : 1) != nullptr); // the other editor's stays
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
+        QVERIFY(Lavoro().SezioneCorrente(tipo == 1 ? 2 : 1) != nullptr); // the other editor's stays
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Count(), 2);
         const double base = tipo == 2 ? 800.0 : 300.0;
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(tipo)->Base(), base);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Item(tipo)->Base(), base);
     }
 
     void attivazione_mostra_il_numero_di_sezioni()

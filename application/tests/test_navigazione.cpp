@@ -29,7 +29,7 @@ void sezioni(std::initializer_list<int> tipi)
 {
     for (int tipo : tipi) {
         auto s = SezioneDiProva(tipo);
-        s->DescrSezione("Sezione " + std::to_string(ModSondrel::Gestore->Sezioni()->Count()));
+        s->DescrSezione("Sezione " + std::to_string(Lavoro().Gestore().Sezioni()->Count()));
     }
 }
 
@@ -65,8 +65,8 @@ private:
     {
         QCOMPARE(e->lblSezCorrente->text(), QString::number(p));
         QCOMPARE(e->Text1[23]->text(), QStringLiteral("Sezione %1").arg(p));
-        QCOMPARE(ModSondrel::SezioneCorrente(e->Tipo()), ModSondrel::Gestore->Sezioni()->Item(p));
-        QCOMPARE(int{ModSondrel::Gestore->SezioneCorrente()}, p);
+        QCOMPARE(Lavoro().SezioneCorrente(e->Tipo()), Lavoro().Gestore().Sezioni()->Item(p));
+        QCOMPARE(int{Lavoro().Gestore().SezioneCorrente()}, p);
         QCOMPARE(e->DatiModificati, std::int16_t{0});
         QVERIFY(!e->Command8->isEnabled());
         QVERIFY(e->ListView1->topLevelItemCount() > 0);
@@ -106,15 +106,15 @@ private slots:
         sezioni({1, 1, 2});
         frmSezione* e = editorSu(1);
         pulsanti(e, false, true, true);
-        e->lblSezCorrente->setText(QStringLiteral("2"));
+        RendiCorrente(2);
+        e->MostraSezione(2);
         pulsanti(e, true, false, true);
-        e->lblSezTot->setText(QStringLiteral("1"));
-        e->lblSezCorrente->setText(QStringLiteral("2"));
-        pulsanti(e, false, false, false);
-        e->lblSezCorrente->setText(QStringLiteral("non un numero")); // counts 0
-        e->lblSezTot->setText(QStringLiteral("3"));
-        e->Attivazione(); // activation refreshes the count and the buttons
-        pulsanti(e, false, true, true);
+        // A rectangular section added elsewhere: activation refreshes the count and the buttons.
+        SezioneDiProva(kSezioneRettangolare);
+        RendiCorrente(2);
+        e->Attivazione();
+        QCOMPARE(e->lblSezTot->text(), QStringLiteral("4"));
+        pulsanti(e, true, true, true);
     }
 
     // One section: no steps and no scope buttons; "Aggiungi Sezione" appends an example section,
@@ -127,10 +127,10 @@ private slots:
         e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
 
         QTest::mouseClick(e->Command3, Qt::LeftButton);
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
-        QCOMPARE(ModSondrel::FormaSez.at(2), kSezioneRettangolare);
-        QCOMPARE(ModSondrel::SezRettCorrente,
-                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(2)));
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Count(), 2);
+        QCOMPARE(Lavoro().FormaSez.at(2), kSezioneRettangolare);
+        QCOMPARE(Lavoro().SezRettCorrente,
+                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(Lavoro().Gestore().Sezioni()->Item(2)));
         QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
         QCOMPARE(e->lblSezTot->text(), QStringLiteral("2"));
         QCOMPARE(e->Text1[23]->text(), QStringLiteral("Esempio 1"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(e->Text1[1]->text(), QStringLiteral("350"));
         QCOMPARE(e->DatiModificati, std::int16_t{1});
         QVERIFY(e->Command8->isEnabled());
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(1)->Base(), 300.0);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), 300.0);
     }
 
     // Edits pending, "Aggiungi Sezione" answered No: the edits are lost, the new section stands
@@ -180,8 +180,8 @@ private slots:
         QCOMPARE(m_guardia->visti().first().testo,
                  domanda(QStringLiteral("Registrare Modifiche prima di creare nuova Sezione?")));
         m_guardia->azzera();
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Count(), 2);
-        QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(1)->Base(), 300.0);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Count(), 2);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), 300.0);
         QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
         QVERIFY(e->Text1[1]->text().isEmpty());
         QVERIFY(e->Text1[2]->text().isEmpty());
@@ -212,7 +212,7 @@ private slots:
         if (valida) {
             QCOMPARE(m_guardia->visti().size(), 1);
             m_guardia->azzera();
-            QCOMPARE(ModSondrel::Gestore->Sezioni()->Item(2)->Base(), 350.0);
+            QCOMPARE(Lavoro().Gestore().Sezioni()->Item(2)->Base(), 350.0);
             suSezioneVerificata(e, 1);
             QCOMPARE(e->Text1[1]->text(), QStringLiteral("300"));
         } else {
@@ -223,8 +223,8 @@ private slots:
             m_guardia->azzera();
             QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
             QCOMPARE(e->Text1[1]->text(), QStringLiteral("abc"));
-            QCOMPARE(ModSondrel::SezRettCorrente, std::dynamic_pointer_cast<kalvora10::clsSezRett>(
-                                                      ModSondrel::Gestore->Sezioni()->Item(2)));
+            QCOMPARE(Lavoro().SezRettCorrente, std::dynamic_pointer_cast<kalvora10::clsSezRett>(
+                                                      Lavoro().Gestore().Sezioni()->Item(2)));
             QVERIFY(e->Command8->isEnabled());
         }
     }
@@ -234,7 +234,7 @@ private slots:
     void verso_un_pilastro()
     {
         sezioni({1, 1});
-        auto colonna = ModSondrel::Gestore->Sezioni()->Item(2);
+        auto colonna = Lavoro().Gestore().Sezioni()->Item(2);
         colonna->TipoSezione("Pilastro");
         colonna->Ned_x(500);
         frmSezione* e = editorSu(1);
@@ -259,8 +259,8 @@ private slots:
         QTest::mouseClick(e->Command5, Qt::LeftButton);
         QCOMPARE(beep.conteggio(), 1);
         QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("1"));
-        QCOMPARE(ModSondrel::SezRettCorrente,
-                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(1)));
+        QCOMPARE(Lavoro().SezRettCorrente,
+                 std::dynamic_pointer_cast<kalvora10::clsSezRett>(Lavoro().Gestore().Sezioni()->Item(1)));
     }
 
     // A section that fails its checks is shown without outcomes, its faulty field in front; no

@@ -65,11 +65,11 @@ int nuovaSezione(kalvora10::clsGenSondrel& g, const Dati& d)
 // The same in the program's manager, with its kind recorded.
 int nuovaSezione(const Dati& d)
 {
-    const int n = nuovaSezione(*ModSondrel::Gestore, d);
-    if (ModSondrel::FormaSez.empty())
-        ModSondrel::FormaSez.push_back(0);
-    ModSondrel::FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
-    ModSondrel::FormaSez[static_cast<std::size_t>(n)] = d.tipo;
+    const int n = nuovaSezione(Lavoro().Gestore(), d);
+    if (Lavoro().FormaSez.empty())
+        Lavoro().FormaSez.push_back(0);
+    Lavoro().FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
+    Lavoro().FormaSez[static_cast<std::size_t>(n)] = d.tipo;
     return n;
 }
 
@@ -134,7 +134,7 @@ private:
 
     frmSezione* editorSu(const Dati& d) { return editorSu(nuovaSezione(d)); }
 
-    kalvora10::clsSezione& sezione() { return *ModSondrel::SezioneCorrente(m_editor->Tipo()); }
+    kalvora10::clsSezione& sezione() { return *Lavoro().SezioneCorrente(m_editor->Tipo()); }
 
     // "Progetto Armature" clicked; true once the run has ended.
     static bool progetta(frmSezione* e, int timeoutMs = 60000)
@@ -560,12 +560,12 @@ private slots:
     void l_altro_editore_non_avvia_un_secondo_progetto_ne_sposta_la_sezione()
     {
         // The T editor on a section with bars, the rectangular one on a beam needing increases.
-        const int pT = static_cast<int>(ModSondrel::Gestore->Sezioni()->Count()) + 1;
+        const int pT = static_cast<int>(Lavoro().Gestore().Sezioni()->Count()) + 1;
         SezioneDiProva(kSezioneT);
         std::unique_ptr<frmSezione> t = EditorSu(pT);
         CollegaProgettoArmature(*t);
         frmSezione* e = editorSu({.H = 600, .My = 165, .Tz = 50});
-        const auto sezioneT = ModSondrel::SezioneCorrente(kSezioneT);
+        const auto sezioneT = Lavoro().SezioneCorrente(kSezioneT);
 
         ContaBeep beep;
         bool fatto = false;
@@ -606,7 +606,7 @@ private slots:
     {
         QFETCH(bool, elimina);
         frmSezione* e = editorSu({.H = 600, .My = 165, .Tz = 150});
-        const auto s = ModSondrel::SezioneCorrente(kSezioneRettangolare);
+        const auto s = Lavoro().SezioneCorrente(kSezioneRettangolare);
         const std::shared_ptr<ProgettoEditor> guida = ProgettoArmatureDi(*e)->shared_from_this();
         AdOgniControllo chiudi([&] {
             if (!testoLog(e).contains(kNonVerifica))

@@ -37,7 +37,7 @@ void sezioni(std::initializer_list<int> tipi)
 {
     for (int tipo : tipi) {
         auto s = SezioneDiProva(tipo);
-        s->DescrSezione("Sezione " + std::to_string(ModSondrel::Gestore->Sezioni()->Count()));
+        s->DescrSezione("Sezione " + std::to_string(Lavoro().Gestore().Sezioni()->Count()));
     }
 }
 
@@ -99,7 +99,7 @@ private slots:
         QTest::mouseClick(e->Option3, Qt::LeftButton);
         QVERIFY(e->Option3->isChecked());
 
-        kalvora10::clsSezione& s = *ModSondrel::SezRettCorrente;
+        kalvora10::clsSezione& s = *Lavoro().SezRettCorrente;
         ScrittoreTesto atteso;
         ScriviRelazione(atteso, s, "0,4");
         QCOMPARE(testoArea(e), QString::fromStdString(atteso.Testo()));
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(e->Option4->isChecked());
         QVERIFY(e->Check1->isChecked());
 
-        kalvora10::clsSezione& s = *ModSondrel::SezRettCorrente;
+        kalvora10::clsSezione& s = *Lavoro().SezRettCorrente;
         QCOMPARE(testoArea(e), QString::fromStdString(tabellaDi(s, 1, e->VerificaRequisitiNorma())));
         const QStringList righe = testoArea(e).split(QLatin1Char('\n'));
         QCOMPARE(righe.size(), 9); // header 2, block 5, closing line, and the empty end
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, posizione);
         QFETCH(QList<int>, blocchi);
         sezioni({1, 2, 1});
-        ModSondrel::Gestore->Sezioni()->Item(3)->Taglio_y(15); // a wide block after a narrow one
+        Lavoro().Gestore().Sezioni()->Item(3)->Taglio_y(15); // a wide block after a narrow one
         frmSezione* e = verificata(posizione);
         QTest::mouseClick(e->Check2, Qt::LeftButton);
         QVERIFY(e->Check2->isChecked());
@@ -257,12 +257,12 @@ private slots:
         ScrittoreTesto atteso;
         StringheTabella st;
         for (int k : blocchi)
-            QVERIFY(ScriviSezioneVerificata(atteso, *ModSondrel::Gestore->Sezioni()->Item(k), k, "0,4", st));
+            QVERIFY(ScriviSezioneVerificata(atteso, *Lavoro().Gestore().Sezioni()->Item(k), k, "0,4", st));
         ScriviChiusuraTabella(atteso, st);
         QCOMPARE(testoArea(e), QString::fromStdString(atteso.Testo()));
 
         QCOMPARE(e->lblSezCorrente->text(), QString::number(posizione));
-        QCOMPARE(ModSondrel::SezioneCorrente(e->Tipo()), ModSondrel::Gestore->Sezioni()->Item(posizione));
+        QCOMPARE(Lavoro().SezioneCorrente(e->Tipo()), Lavoro().Gestore().Sezioni()->Item(posizione));
         QCOMPARE(e->Text1[23]->text(), QStringLiteral("Sezione %1").arg(posizione));
         QCOMPARE(e->DatiModificati, std::int16_t{0});
         QVERIFY(!e->Command8->isEnabled());
@@ -279,7 +279,7 @@ private slots:
     void tabella_fermata_alla_terza_sezione()
     {
         sezioni({1, 1, 1});
-        ModSondrel::Gestore->Sezioni()->Item(3)->Base(0);
+        Lavoro().Gestore().Sezioni()->Item(3)->Base(0);
         frmSezione* e = verificata(1);
         QTest::mouseClick(e->Check2, Qt::LeftButton);
 
@@ -312,14 +312,14 @@ private slots:
         auto nuova = SezioneDiProva(1); // added without a verification
         nuova->DescrSezione("Nuova");
         nuova->Med_y(140);
-        ModSondrel::SezRettCorrente =
-            std::dynamic_pointer_cast<kalvora10::clsSezRett>(ModSondrel::Gestore->Sezioni()->Item(1));
+        Lavoro().SezRettCorrente =
+            std::dynamic_pointer_cast<kalvora10::clsSezRett>(Lavoro().Gestore().Sezioni()->Item(1));
         e->Attivazione();
         QCOMPARE(nuova->Wd(), 0.0);
         QCOMPARE(nuova->EPSsm(), 0.0);
 
         QTest::mouseClick(e->Check2, Qt::LeftButton);
-        QVERIFY(nuova->Wd() > ModSondrel::Gestore->Sezioni()->Item(1)->Wd());
+        QVERIFY(nuova->Wd() > Lavoro().Gestore().Sezioni()->Item(1)->Wd());
         const QString Wd = QStringLiteral("Wd = ") +
                            QString::fromStdString(Allinea(kalvora10::FormatoNumero(nuova->Wd(), 3), 6));
         const QStringList righe = testoArea(e).split(QLatin1Char('\n'));

@@ -23,14 +23,15 @@
 #include "shell/ControlliMain.hpp"
 #include "shell/Display.hpp"
 #include "shell/Disposizione.hpp"
-#include "shell/Documenti.hpp"
+#include "editor/Documenti.hpp"
 #include "shell/Fotografie.hpp"
-#include "shell/Indirizzi.hpp"
+#include "editor/Indirizzi.hpp"
 #include "shell/ModSondrel.hpp"
 #include "shell/NotificaQt.hpp"
 #include "shell/frmMain.hpp"
 
 using namespace sondrel;
+using sondrel::prova::Lavoro;
 
 namespace {
 
@@ -88,7 +89,7 @@ private:
         return nullptr;
     }
 
-    int numeroSezioni() const { return ModSondrel::Gestore->Sezioni()->Count(); }
+    int numeroSezioni() const { return Lavoro().Gestore().Sezioni()->Count(); }
 
     void premi(int i)
     {
@@ -132,9 +133,8 @@ private slots:
 
     void startup_has_no_section_caption_date_and_released_buttons()
     {
-        QVERIFY(ModSondrel::Gestore);
         QCOMPARE(numeroSezioni(), 0);
-        QVERIFY(!ModSondrel::SezRettCorrente && !ModSondrel::SezTCorrente);
+        QVERIFY(!Lavoro().SezRettCorrente && !Lavoro().SezTCorrente);
         QCOMPARE(m_finestra->windowTitle(),
                  QStringLiteral("[Orsel] - Sondrel - Vers. %1").arg(SONDREL_VERSION_MAJOR));
         QVERIFY(m_finestra->windowState() & Qt::WindowMaximized);
@@ -167,9 +167,9 @@ private slots:
     {
         premi(1);
         QCOMPARE(numeroSezioni(), 1);
-        QCOMPARE(ModSondrel::FormaSez, (std::vector<std::int32_t>{0, 1}));
-        QVERIFY(ModSondrel::SezRettCorrente);
-        QCOMPARE(ModSondrel::SezRettCorrente.get(), ModSondrel::Gestore->Sezioni()->Item(1).get());
+        QCOMPARE(Lavoro().FormaSez, (std::vector<std::int32_t>{0, 1}));
+        QVERIFY(Lavoro().SezRettCorrente);
+        QCOMPARE(Lavoro().SezRettCorrente.get(), Lavoro().Gestore().Sezioni()->Item(1).get());
         frmSezione* rett = editorAperto("frmSezRett");
         QVERIFY(rett);
         QCOMPARE(rett, ModSondrel::EditorRett.data());
@@ -181,9 +181,9 @@ private slots:
 
         premi(2);
         QCOMPARE(numeroSezioni(), 2);
-        QCOMPARE(ModSondrel::FormaSez, (std::vector<std::int32_t>{0, 1, 2}));
-        QCOMPARE(ModSondrel::SezTCorrente.get(), ModSondrel::Gestore->Sezioni()->Item(2).get());
-        QCOMPARE(ModSondrel::SezRettCorrente.get(), ModSondrel::Gestore->Sezioni()->Item(1).get());
+        QCOMPARE(Lavoro().FormaSez, (std::vector<std::int32_t>{0, 1, 2}));
+        QCOMPARE(Lavoro().SezTCorrente.get(), Lavoro().Gestore().Sezioni()->Item(2).get());
+        QCOMPARE(Lavoro().SezRettCorrente.get(), Lavoro().Gestore().Sezioni()->Item(1).get());
         frmSezione* t = editorAperto("frmSezT");
         QVERIFY(t);
         QCOMPARE(t->lblSezCorrente->text(), QStringLiteral("2"));
@@ -222,20 +222,20 @@ private slots:
         cornice(rett)->close();
         QVERIFY(!ModSondrel::EditorRett);
         QTRY_VERIFY(!chiuso); // the closed editor is gone, with its frame
-        QVERIFY(!ModSondrel::SezRettCorrente);
-        QVERIFY(ModSondrel::SezTCorrente);
+        QVERIFY(!Lavoro().SezRettCorrente);
+        QVERIFY(Lavoro().SezTCorrente);
         QCOMPARE(stato(1), rilasciato(1));
         QCOMPARE(stato(2), premutoGiallo());
         QCOMPARE(numeroSezioni(), 2); // closing removes nothing
 
         premi(1);
         QCOMPARE(numeroSezioni(), 3);
-        QCOMPARE(ModSondrel::FormaSez, (std::vector<std::int32_t>{0, 1, 2, 1}));
+        QCOMPARE(Lavoro().FormaSez, (std::vector<std::int32_t>{0, 1, 2, 1}));
         rett = editorAperto("frmSezRett");
         QVERIFY(rett);
         QCOMPARE(rett->lblSezCorrente->text(), QStringLiteral("3"));
         QCOMPARE(rett->lblSezTot->text(), QStringLiteral("3"));
-        QCOMPARE(ModSondrel::SezRettCorrente.get(), ModSondrel::Gestore->Sezioni()->Item(3).get());
+        QCOMPARE(Lavoro().SezRettCorrente.get(), Lavoro().Gestore().Sezioni()->Item(3).get());
         QCOMPARE(stato(1), premutoGiallo());
         QCOMPARE(m_finestra->findChild<QMdiArea*>()->subWindowList().size(), 2);
     }
@@ -261,22 +261,6 @@ private slots:
         }
     }
 
-    void failed_opening_releases_the_button_with_a_message()
-    {
-        // Without the manager the example section cannot be made: the program says so and goes on.
-        ModSondrel::Gestore.reset();
-        premi(1);
-        QTRY_COMPARE(m_guardia->visti().size(), 1);
-        QCOMPARE(m_guardia->visti().first().icona, QMessageBox::Critical);
-        m_guardia->azzera();
-        QCOMPARE(stato(1), rilasciato(1));
-        QVERIFY(!editorAperto("frmSezRett"));
-        ModSondrel::CreaGestore();
-        premi(1);
-        QCOMPARE(numeroSezioni(), 1);
-        QVERIFY(editorAperto("frmSezRett"));
-    }
-
     // ---- The example section ---------------------------------------------------------------
 
     void example_section_has_the_example_geometry_and_materials_data()
@@ -288,17 +272,17 @@ private slots:
     void example_section_has_the_example_geometry_and_materials()
     {
         QFETCH(int, tipo);
-        ModSondrel::CreaSezioneEsempio(tipo);
+        ModSondrel::CreaSezioneEsempio(Lavoro(), tipo);
         QCOMPARE(numeroSezioni(), 1);
-        QCOMPARE(ModSondrel::FormaSez, (std::vector<std::int32_t>{0, tipo}));
-        QCOMPARE(ModSondrel::Gestore->SezioneCorrente(), std::int16_t{1});
-        const auto s = ModSondrel::SezioneCorrente(tipo);
+        QCOMPARE(Lavoro().FormaSez, (std::vector<std::int32_t>{0, tipo}));
+        QCOMPARE(Lavoro().Gestore().SezioneCorrente(), std::int16_t{1});
+        const auto s = Lavoro().SezioneCorrente(tipo);
         QVERIFY(s);
-        QCOMPARE(s.get(), ModSondrel::Gestore->Sezioni()->Item(1).get());
-        QCOMPARE(ModSondrel::Editor(tipo)->lblSezTot->text(), QStringLiteral("1"));
+        QCOMPARE(s.get(), Lavoro().Gestore().Sezioni()->Item(1).get());
+        QCOMPARE(ModSondrel::Editor(Lavoro(), tipo)->lblSezTot->text(), QStringLiteral("1"));
         if (tipo == kSezioneT) {
-            QCOMPARE(ModSondrel::SezTCorrente->BaseInf(), 0.0);
-            QCOMPARE(ModSondrel::SezTCorrente->SpessoreT(), 0.0);
+            QCOMPARE(Lavoro().SezTCorrente->BaseInf(), 0.0);
+            QCOMPARE(Lavoro().SezTCorrente->SpessoreT(), 0.0);
         }
 
         QCOMPARE(QString::fromStdString(s->TipoSezione()), QStringLiteral("Trave"));
@@ -345,15 +329,6 @@ private slots:
         for (const Valore& v : valori)
             QVERIFY2(std::abs(v.letto - v.atteso) <= v.tolleranza,
                      qPrintable(QStringLiteral("%1 = %2, atteso %3").arg(v.nome).arg(v.letto, 0, 'g', 17).arg(v.atteso)));
-    }
-
-    void example_section_without_manager_skips_its_steps_quietly()
-    {
-        ModSondrel::Gestore.reset();
-        ModSondrel::CreaSezioneEsempio(kSezioneRettangolare);
-        QVERIFY(!ModSondrel::SezRettCorrente);
-        QCOMPARE(ModSondrel::FormaSez.size(), std::size_t{0});
-        ModSondrel::CreaGestore();
     }
 
     // ---- Layout ----------------------------------------------------------------------------
@@ -524,9 +499,10 @@ private slots:
         QFETCH(int, via);
         premi(1);
         premi(2);
-        const std::weak_ptr<kalvora10::clsGenSondrel> gestore = ModSondrel::Gestore;
-        const std::weak_ptr<kalvora10::clsSezione> sezione = ModSondrel::Gestore->Sezioni()->Item(1);
-        const auto elenco = ModSondrel::Gestore->Sezioni();
+        const std::weak_ptr<kalvora10::clsGenSondrel> gestore = Lavoro().GestoreCondiviso();
+        const std::weak_ptr<kalvora10::clsSezione> correnteRett = Lavoro().SezRettCorrente;
+        const std::weak_ptr<kalvora10::clsSezione> sezione = Lavoro().Gestore().Sezioni()->Item(1);
+        const auto elenco = Lavoro().Gestore().Sezioni();
         switch (via) {
         case 0:
             premi(0);
@@ -539,11 +515,10 @@ private slots:
             break;
         }
         QTRY_VERIFY(!ModSondrel::MainForm);
-        QVERIFY(!ModSondrel::Gestore);
-        QVERIFY(!ModSondrel::SezRettCorrente && !ModSondrel::SezTCorrente);
         QCOMPARE(elenco->Count(), 0);
         QVERIFY(gestore.expired());
         QTRY_VERIFY(sezione.expired());
+        QTRY_VERIFY(correnteRett.expired());
         QTRY_VERIFY(!ModSondrel::EditorRett && !ModSondrel::EditorT);
     }
 

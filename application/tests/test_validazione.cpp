@@ -26,7 +26,7 @@ private:
     frmSezione* editorValido(int tipo)
     {
         SezioneDiProva(tipo);
-        m_editor = std::make_unique<frmSezione>(tipo);
+        m_editor = std::make_unique<frmSezione>(Lavoro(), tipo);
         m_editor->compilaTextDatiSezione();
         m_editor->compilaTextMateriali();
         m_editor->compilaTextStaffe();
@@ -324,8 +324,8 @@ private slots:
         QString msg;
         e->controlladati(Procedi, msg);
         QVERIFY(!Procedi);
-        QCOMPARE(ModSondrel::SezRettCorrente->Base(), 300.0);
-        QCOMPARE(ModSondrel::SezRettCorrente->TipoSezione(), std::string("Trave"));
+        QCOMPARE(Lavoro().SezRettCorrente->Base(), 300.0);
+        QCOMPARE(Lavoro().SezRettCorrente->TipoSezione(), std::string("Trave"));
     }
 };
 

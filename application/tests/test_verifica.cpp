@@ -49,7 +49,7 @@ private:
     frmSezione* editorDiProva(int tipo, const QStringList& modifiche = {})
     {
         SezioneDiProva(tipo);
-        m_editor = EditorSu(ModSondrel::Gestore->Sezioni()->Count());
+        m_editor = EditorSu(Lavoro().Gestore().Sezioni()->Count());
         for (const QString& m : modifiche) {
             const auto uguale = m.indexOf(QLatin1Char('='));
             auto* c = m_editor->findChild<QLineEdit*>(m.left(uguale));
@@ -60,7 +60,7 @@ private:
         return m_editor.get();
     }
 
-    kalvora10::clsSezione& sezione() { return *ModSondrel::SezioneCorrente(m_editor->Tipo()); }
+    kalvora10::clsSezione& sezione() { return *Lavoro().SezioneCorrente(m_editor->Tipo()); }
 
     QLineEdit* campo(const QString& nome) { return m_editor->findChild<QLineEdit*>(nome); }
 
@@ -622,7 +622,7 @@ private slots:
     void tempo_della_verifica()
     {
         NuovoGestore();
-        auto& g = *ModSondrel::Gestore;
+        auto& g = Lavoro().Gestore();
         g.CreaSezRett("Trave", "Esempio", 300, 500, 30, 30, 90, 0, 0, 0, 0, 2, 16, 16);
         AssegnaMaterialiEsempio();
         auto s = g.Sezioni()->Item(1);
@@ -633,7 +633,7 @@ private slots:
         s->fStaffe(8);
         s->nBracciaStaffe(2);
         s->passoStaffe(200);
-        ModSondrel::FormaSez.assign({0, kSezioneRettangolare});
+        Lavoro().FormaSez.assign({0, kSezioneRettangolare});
         m_editor = EditorSu(1);
         frmSezione* e = m_editor.get();
         for (int giro = 1; giro <= 3; ++giro) {

@@ -7,6 +7,7 @@
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/formato.hpp"
+#include "model/controlli_dati.hpp"
 #include "model/verifica.hpp"
 #include "reports/relazione.hpp"
 #include "reports/scrittore.hpp"
@@ -42,6 +43,15 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
     for (int k = 1; k <= lista->Count(); ++k) {
         const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
         auto sezione = lista->Item(k);
+        // Data the editor would refuse: the stop line and the check's message in place of the report.
+        if (const auto guasto = ControllaDatiSezione(*sezione, voce.Wlim)) {
+            tutteRiuscite = false;
+            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E1) << ' ' << k << '\n';
+            ScrittoreTesto testo;
+            ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
+            out << testo.Testo() << "\n\n";
+            continue;
+        }
         const EsitoVerifica e = VerificaSezione(*sezione, voce.Wlim);
         if (e.calcoloFallito) {
             tutteRiuscite = false;
@@ -67,6 +77,15 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
         if (voce.tipo != tipo)
             continue;
         gestore.SezioneCorrente(static_cast<std::int16_t>(k));
+        // Data the editor would refuse stop the table, as the editor's table stops.
+        if (const auto guasto = ControllaDatiSezione(*lista->Item(k), voce.Wlim)) {
+            if (tipo == kSezioneT) // the T editor writes the header before it checks the fields
+                ScriviIntest_Tabella(testo, *lista->Item(k), stringhe);
+            ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
+            testo.Scrivi("\n", StileEtichetta());
+            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E1) << ' ' << k << '\n';
+            return false;
+        }
         if (!ScriviSezioneVerificata(testo, *lista->Item(k), k, TestoWlim(voce.Wlim), stringhe)) {
             // The stop ends with the failure text, the last thing in the editor's area; here a
             // table of the other kind may follow, and every line of the output ends with a line feed.

@@ -10,6 +10,7 @@
 #include "job/job.hpp"
 #include "job/json_testo.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
+#include "model/controlli_dati.hpp"
 #include "model/verifica.hpp"
 
 namespace sondrel::cli
@@ -92,6 +93,19 @@ Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunt
     return j;
 }
 
+// A section refused by the field checks: its blocks and verdicts null, the check's message under
+// "dati".
+Json bloccoRifiutato(int posizione, int tipo, const std::string& messaggio)
+{
+    Json j;
+    j["position"] = posizione;
+    j["kind"] = tipo == kSezioneT ? "T" : "rettangolare";
+    for (const char* blocco : {"Y", "Z", "shear", "rules", "crack", "verdicts"})
+        j[blocco] = nullptr;
+    j["errors"] = {{"dati", messaggio}};
+    return j;
+}
+
 } // namespace
 
 int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
@@ -115,6 +129,13 @@ int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     const auto& lista = gestore.Sezioni();
     for (int k = 1; k <= lista->Count(); ++k) {
         const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
+        // Data the editor would refuse are not verified: every block and verdict is null.
+        if (const auto guasto = ControllaDatiSezione(*lista->Item(k), voce.Wlim)) {
+            esito = kEsitoCalcolo;
+            err << "sondrel-cli verify: sezione " << k << ": " << guasto->messaggio << '\n';
+            sezioni.push_back(bloccoRifiutato(k, voce.tipo, guasto->messaggio));
+            continue;
+        }
         const EsitoVerifica e = VerificaSezione(*lista->Item(k), voce.Wlim);
         if (e.calcoloFallito) {
             esito = kEsitoCalcolo;

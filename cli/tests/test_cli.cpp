@@ -138,10 +138,11 @@ TEST(Verify, biaxial_section_gets_its_z_block)
 
 TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
 {
-    // Section 1: steel without strength; section 2: no bars at all; section 3 is fine.
+    // Section 1: steel without strength; section 2: no bars at all (under a hogging moment, which
+    // the field checks let through); section 3 is fine.
     const FileLavoro f(std::string(kTrave) + R"(, "fyk": 0}, )" +
                        R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40,
-                           "Copriferro_Sup": 40, "Med_y": 90, "Taglio_z": 80}, )" +
+                           "Copriferro_Sup": 40, "Med_y": -90, "Taglio_z": 80}, )" +
                        kTrave + "}");
     const Uscita u = esegui({"verify", f.percorso()});
     EXPECT_EQ(u.stato, kEsitoCalcolo);

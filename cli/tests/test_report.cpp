@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "banco_cli.hpp"
 
 using namespace sondrel::cli;
@@ -85,6 +87,51 @@ TEST(Report, a_section_that_cannot_be_verified_stops_its_kinds_table)
     // The T table still follows.
     EXPECT_NE(u.out.find("      |      3 |"), std::string::npos) << u.out;
     EXPECT_NE(u.err.find("Errore nella Verifica della Sezione N. 2\n"), std::string::npos) << u.err;
+}
+
+// Data that the editor's field checks refuse are never verified: the table stops with the data
+// stop line and the check's message, the extended report gives that in place of the section's
+// report, and verify writes null blocks with the message under "dati".
+TEST(Report, data_refused_by_the_field_checks_stop_every_output)
+{
+    const struct {
+        const char* nome;
+        std::string sezione;
+        const char* messaggio;
+    } casi[] = {
+        {"stirrup spacing 0", std::string(kRett).insert(std::string(kRett).size() - 1, R"(, "passoStaffe": 0)"),
+         "Inserire Passo Staffe con formato numerico corretto"},
+        {"Mz without side bars", std::string(kRett).insert(std::string(kRett).size() - 1, R"(, "Med_z": 20)"),
+         "Inserire Area Armatura inferiore (Piano y)."},
+        {"T without bars", R"({"kind": "T", "Base": 800, "BaseInf": 300, "SpessoreT": 150, "Altezza": 600,
+            "Copriferro_Inf": 40, "Copriferro_Sup": 40, "Med_y": 150})",
+         "Inserire Area Armatura inferiore."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const bool T = c.sezione.find(R"("kind": "T")") != std::string::npos;
+        // The refused section stands second in its kind's table.
+        FileLavoro f(std::string(T ? kT : kRett) + "," + c.sezione);
+        const std::string stop = std::string("Impossibile Procedere, Errore nel Controllo dati della Sezione N. 2\n\n") +
+                                 c.messaggio + "\n";
+
+        const Uscita tabella = esegui({"report", f.percorso(), "--table"});
+        EXPECT_EQ(tabella.stato, kEsitoCalcolo);
+        EXPECT_NE(tabella.out.find(stop), std::string::npos) << tabella.out;
+        EXPECT_EQ(conta(tabella.out, "|      2 |"), 0u) << tabella.out;
+
+        const Uscita estesa = esegui({"report", f.percorso(), "--extended"});
+        EXPECT_EQ(estesa.stato, kEsitoCalcolo);
+        EXPECT_NE(estesa.out.find(stop), std::string::npos) << estesa.out;
+
+        const Uscita verifica = esegui({"verify", f.percorso()});
+        EXPECT_EQ(verifica.stato, kEsitoCalcolo);
+        const auto s = nlohmann::json::parse(verifica.out)["sections"][1];
+        EXPECT_EQ(s["errors"]["dati"], c.messaggio);
+        for (const char* blocco : {"Y", "Z", "shear", "rules", "crack", "verdicts"})
+            EXPECT_TRUE(s[blocco].is_null()) << blocco;
+        EXPECT_TRUE(nlohmann::json::parse(verifica.out)["sections"][0]["errors"].empty());
+    }
 }
 
 TEST(Report, a_stopped_table_ends_its_line_before_the_next_kinds_table)

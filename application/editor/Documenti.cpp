@@ -1,4 +1,4 @@
-#include "shell/Documenti.hpp"
+#include "editor/Documenti.hpp"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "editor/Segnale.hpp"
-#include "shell/Indirizzi.hpp"
+#include "editor/Indirizzi.hpp"
 
 namespace sondrel {
 

@@ -1,0 +1,280 @@
+#include "model/controlli_dati.hpp"
+
+#include <vector>
+
+#include "kalvora10/clsSezT.hpp"
+#include "kalvora10/clsSezione.hpp"
+#include "model/tipi_sezione.hpp"
+
+namespace sondrel
+{
+
+namespace
+{
+
+const std::string kFormato = " con Formato numerico corretto.";
+
+// Captions of the crack-width rows, as the page's labels show them.
+const char* const kDidascalieFessure[6] = {
+    "",
+    "Coefficiente di aderenza cls. acciaio  . . . . . . . . . . . . . .  k2 =",
+    "Coefficiente relativo a diagramma tensioni  . . . . . . . . . .  k3 =",
+    "Coefficiente rappresentativo aderenza acciaio - cls  . . .   1 =",
+    "Coefficiente relativo a condizioni sollecitazioni . . . . . . .    2 =",
+    "W.lim. = mm.",
+};
+
+// Plain names of the material rows, for a caller without the page's labels.
+const char* const kNomiCls[14] = {"",     "Rck",    "fck",    "gammaC", "alfaCC", "fcm", "fctm",
+                                  "fctk05", "fctk95", "Ec", "eps_c2", "eps_cu", "fcd",  "fctd"};
+const char* const kNomiAcciaio[7] = {"", "fyk", "gammaS", "Es", "eps_yd", "eps_ud", "fyd"};
+
+constexpr CampoDati text1(int i) { return {GruppoCampo::Text1, i}; }
+
+// The checks in their order; the first fault ends them.
+class Controllo
+{
+public:
+    Controllo(const CampiSezione& campi, int tipo) : m_campi(campi), m_tipo(tipo) {}
+
+    std::optional<GuastoDati> Esegui()
+    {
+        paginaDati();
+        if (!m_guasto)
+            materiali();
+        if (!m_guasto)
+            staffe();
+        if (!m_guasto)
+            fessure();
+        return m_guasto;
+    }
+
+private:
+    std::optional<double> numero(CampoDati c) const { return m_campi.Valore(c).numero; }
+
+    bool guasto(CampoDati campo, std::string messaggio, bool staffe = false)
+    {
+        m_guasto = GuastoDati{campo, std::move(messaggio), staffe};
+        return false;
+    }
+
+    // A number greater than 0 ("> 0."), or not negative (">= 0.").
+    bool positivo(CampoDati c, const std::string& nome, bool zeroAmmesso)
+    {
+        const auto v = numero(c);
+        if (!v)
+            return guasto(c, "Inserire " + nome + kFormato);
+        if (zeroAmmesso ? *v < 0 : *v <= 0)
+            return guasto(c, "Inserire " + nome + (zeroAmmesso ? " >= 0." : " > 0."));
+        return true;
+    }
+
+    bool numerico(CampoDati c, const std::string& nome)
+    {
+        if (!numero(c))
+            return guasto(c, "Inserire " + nome + kFormato);
+        return true;
+    }
+
+    void paginaDati()
+    {
+        std::vector<std::pair<int, const char*>> dimensioni = {{1, "Base Sezione"}, {2, "Altezza Sezione"}};
+        if (m_tipo == kSezioneT) {
+            dimensioni.emplace_back(24, "Base Inferiore Sezione");
+            dimensioni.emplace_back(25, "Spessore Ala Sezione");
+        }
+        for (const auto& [i, nome] : dimensioni)
+            if (!positivo(text1(i), nome, false))
+                return;
+        const double B = *numero(text1(1));
+        const double H = *numero(text1(2));
+
+        if (!positivo(text1(9), "Area Armatura superiore", true) ||
+            !positivo(text1(11), "Area Armatura inferiore", true) || !positivo(text1(12), "Copriferro", false))
+            return;
+        const double copriferro = *numero(text1(12));
+        if (copriferro >= B)
+            return void(guasto(text1(12), "La Base della Sezione deve essere Maggiore del Copriferro."));
+        if (copriferro >= H)
+            return void(guasto(text1(12),
+                               "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????"));
+
+        if (!numerico(text1(13), "Sforzo Assiale Nx") || !numerico(text1(14), "Momento Flettente My"))
+            return;
+        // Only a positive moment demands tension bars.
+        if (*numero(text1(14)) > 0 && *numero(text1(11)) == 0)
+            return void(guasto(text1(11), "Inserire Area Armatura inferiore."));
+        if (!numerico(text1(15), "Taglio Tz") || !numerico(text1(16), "Momento Flettente Mz"))
+            return;
+        // The right-side area is checked for its format only further on: a text that is not a
+        // number is not 0 here, and gets its own message there.
+        if (*numero(text1(16)) > 0) {
+            const auto AsY = numero(text1(21));
+            if (AsY && *AsY == 0)
+                return void(guasto(text1(21), "Inserire Area Armatura inferiore (Piano y)."));
+        }
+        if (!numerico(text1(17), "Taglio Ty") || !positivo(text1(19), "Area Armatura superiore (Piano y)", true) ||
+            !positivo(text1(21), "Area Armatura inferiore (Piano y)", true))
+            return;
+
+        std::string tipo = m_campi.Valore(text1(22)).testo;
+        const auto primo = tipo.find_first_not_of(" \t\r\n");
+        const auto ultimo = tipo.find_last_not_of(" \t\r\n");
+        tipo = primo == std::string::npos ? std::string() : tipo.substr(primo, ultimo - primo + 1);
+        if (tipo != "Trave" && tipo != "Pilastro")
+            guasto(text1(22), "Specificare Tipo Sezione: 'Trave' o 'Pilastro'");
+    }
+
+    // Material rows: a number each; the message names the row by its caption.
+    void materiali()
+    {
+        for (int i = 1; i <= 13; ++i)
+            if (!numerico({GruppoCampo::Text2, i}, m_campi.Didascalia({GruppoCampo::Text2, i})))
+                return;
+        for (int i = 1; i <= 6; ++i)
+            if (!numerico({GruppoCampo::Text3, i}, m_campi.Didascalia({GruppoCampo::Text3, i})))
+                return;
+    }
+
+    void staffe()
+    {
+        const char* messaggi[4] = {nullptr, "Inserire Diametro Staffe con formato numerico corretto",
+                                   "Inserire N°Braccia Staffe con formato numerico corretto",
+                                   "Inserire Passo Staffe con formato numerico corretto"};
+        for (int i = 1; i <= 3; ++i)
+            if (!numero({GruppoCampo::Text9, i}))
+                return void(guasto({GruppoCampo::Text9, i}, messaggi[i], true));
+    }
+
+    // Crack width: every coefficient and the limit are numbers greater than 0.
+    void fessure()
+    {
+        for (int k = 1; k <= 5; ++k) {
+            const CampoDati c{GruppoCampo::txtSLE, k};
+            const auto v = numero(c);
+            if (!v || *v <= 0)
+                return void(guasto(c, "Inserire " + m_campi.Didascalia(c) + "\n" +
+                                          (!v ? "con Formato numerico corretto." : "maggiore di Zero.")));
+        }
+    }
+
+    const CampiSezione& m_campi;
+    int m_tipo;
+    std::optional<GuastoDati> m_guasto;
+};
+
+// The fields of a section as the editor shows them, each with its exact stored value.
+class CampiDaSezione : public CampiSezione
+{
+public:
+    CampiDaSezione(const kalvora10::clsSezione& s, double Wlim, double copriferro)
+        : m_s(s), m_Wlim(Wlim), m_copriferro(copriferro)
+    {
+    }
+
+    ValoreCampo Valore(CampoDati c) const override
+    {
+        const kalvora10::clsSezione& s = m_s;
+        const auto* t = dynamic_cast<const kalvora10::clsSezT*>(&s);
+        switch (c.gruppo) {
+        case GruppoCampo::Text1:
+            switch (c.indice) {
+            case 1: return numero(s.Base());
+            case 2: return numero(s.Altezza());
+            case 8: return testo(s.stringaAs_sup());
+            case 9: return numero(s.As_sup());
+            case 10: return testo(s.stringaAs_inf());
+            case 11: return numero(s.As_inf());
+            case 12: return numero(m_copriferro);
+            case 13: return numero(s.Ned_x());
+            case 14: return numero(s.Med_y());
+            case 15: return numero(s.Taglio_z());
+            case 16: return numero(s.Med_z());
+            case 17: return numero(s.Taglio_y());
+            case 18: return testo(s.stringaAs_supY());
+            case 19: return numero(s.As_supY());
+            case 20: return testo(s.stringaAs_infY());
+            case 21: return numero(s.As_infY());
+            case 22: return testo(s.TipoSezione());
+            case 23: return testo(s.DescrSezione());
+            case 24: return numero(t ? t->BaseInf() : 0.0);
+            case 25: return numero(t ? t->SpessoreT() : 0.0);
+            default: return numero(0);
+            }
+        case GruppoCampo::Text2: {
+            const double v[14] = {0,         s.Rck(),    s.fck(),    s.gammaC(), s.alfaCC(),
+                                  s.fcm(),   s.fctm(),   s.fctk05(), s.fctk95(), s.Ec(),
+                                  s.eps_c2(), s.eps_cu(), s.fcd(),   s.fctd()};
+            return numero(c.indice >= 1 && c.indice <= 13 ? v[c.indice] : 0.0);
+        }
+        case GruppoCampo::Text3: {
+            const double v[7] = {0, s.fyk(), s.gammaS(), s.Es(), s.eps_yd(), s.eps_ud(), s.fyd()};
+            return numero(c.indice >= 1 && c.indice <= 6 ? v[c.indice] : 0.0);
+        }
+        case GruppoCampo::Text9:
+            // The editor leaves a stirrup field empty for a stored 0, and an empty stirrup field
+            // is not a number.
+            switch (c.indice) {
+            case 1: return staffa(s.fStaffe());
+            case 2: return staffa(s.nBracciaStaffe());
+            default: return staffa(s.passoStaffe());
+            }
+        case GruppoCampo::txtSLE: {
+            const double v[6] = {0, s.k2(), s.k3(), s.Beta1(), s.Beta2(), m_Wlim};
+            return numero(c.indice >= 1 && c.indice <= 5 ? v[c.indice] : 0.0);
+        }
+        }
+        return numero(0);
+    }
+
+private:
+    static ValoreCampo numero(double v) { return {std::string(), v}; }
+    static ValoreCampo testo(const std::string& t) { return {t, std::nullopt}; }
+    static ValoreCampo staffa(double v) { return v != 0 ? numero(v) : ValoreCampo{}; }
+
+    const kalvora10::clsSezione& m_s;
+    double m_Wlim;
+    double m_copriferro;
+};
+
+} // namespace
+
+int PaginaCampo(CampoDati campo) noexcept
+{
+    switch (campo.gruppo) {
+    case GruppoCampo::Text1: return kPaginaCampiDati;
+    case GruppoCampo::Text2:
+    case GruppoCampo::Text3: return kPaginaCampiMateriali;
+    case GruppoCampo::Text9: return kPaginaCampiTaglio;
+    case GruppoCampo::txtSLE: return kPaginaCampiFessure;
+    }
+    return kPaginaCampiDati;
+}
+
+std::string CampiSezione::Didascalia(CampoDati campo) const
+{
+    const int i = campo.indice;
+    switch (campo.gruppo) {
+    case GruppoCampo::txtSLE: return i >= 1 && i <= 5 ? kDidascalieFessure[i] : "";
+    case GruppoCampo::Text2: return i >= 1 && i <= 13 ? kNomiCls[i] : "";
+    case GruppoCampo::Text3: return i >= 1 && i <= 6 ? kNomiAcciaio[i] : "";
+    default: return "";
+    }
+}
+
+std::optional<GuastoDati> ControllaDati(const CampiSezione& campi, int tipo)
+{
+    return Controllo(campi, tipo).Esegui();
+}
+
+std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezione, double Wlim)
+{
+    const int tipo = dynamic_cast<const kalvora10::clsSezT*>(&sezione) ? kSezioneT : kSezioneRettangolare;
+    // The bottom cover is the one the editor shows; a different top cover is checked in turn.
+    auto guasto = ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf()), tipo);
+    if (!guasto && sezione.Copriferro_Sup() != sezione.Copriferro_Inf())
+        guasto = ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Sup()), tipo);
+    return guasto;
+}
+
+} // namespace sondrel
