@@ -11,6 +11,7 @@
 
 #include "editor/FiltroTasti.hpp"
 #include "editor/numeri.hpp"
+#include "model/formule_materiali.hpp"
 #include "graphics/Disegni.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "model/materiali.hpp"
@@ -109,9 +110,13 @@ QFont fontDidascalie(bool grassetto = false)
 
 // A result that the arithmetic cannot give (the root of a negative strength, the logarithm of a
 // non-positive number, an overflow) shows as 0, like a division by a zero factor.
-double sicuro(double v)
+template <class Formula> double sicuro(Formula formula)
 {
-    return std::isfinite(v) ? v : 0.0;
+    try {
+        return formula();
+    } catch (const std::exception&) {
+        return 0.0;
+    }
 }
 
 QString dueDecimali(double v)
@@ -365,7 +370,7 @@ void PaginaMateriali::campoClsCambiato(int i)
 // fck = 0.83·Rck. Writing fck runs the handling of its own field first, then the chain goes on.
 void PaginaMateriali::passoA(ValoriCls& w)
 {
-    w[kFck] = sicuro(0.83 * w[kRck]);
+    w[kFck] = sicuro([&] { return formule::fck(w[kRck]); });
     scriviCls(kFck, dueDecimali(w[kFck]));
     passoB(w);
     passoD(w);
@@ -374,7 +379,7 @@ void PaginaMateriali::passoA(ValoriCls& w)
 // fcm = fck + 8.
 void PaginaMateriali::passoB(ValoriCls& w)
 {
-    w[kFcm] = sicuro(w[kFck] + 8);
+    w[kFcm] = sicuro([&] { return formule::fcm(w[kFck]); });
     scriviCls(kFcm, dueDecimali(w[kFcm]));
     passoC(w);
     passoE(w);
@@ -383,27 +388,22 @@ void PaginaMateriali::passoB(ValoriCls& w)
 // Ec = 22000·(fcm/10)^0.3.
 void PaginaMateriali::passoC(ValoriCls& w)
 {
-    w[kEc] = sicuro(22000 * std::pow(w[kFcm] / 10, 0.3));
+    w[kEc] = sicuro([&] { return formule::Ec(w[kFcm]); });
     scriviCls(kEc, dueDecimali(w[kEc]));
 }
 
 // fcd = αcc·fck/γc, 0 for a zero partial factor.
 void PaginaMateriali::passoD(ValoriCls& w)
 {
-    w[kFcd] = w[kGammaC] == 0 ? 0.0 : sicuro(w[kAlfaCC] * w[kFck] / w[kGammaC]);
+    w[kFcd] = sicuro([&] { return formule::fcd(w[kFck], w[kAlfaCC], w[kGammaC]); });
     scriviCls(kFcd, dueDecimali(w[kFcd]));
 }
 
 // fctm: the power law up to Rck 60 ("C50/60" included), the logarithmic law above.
 void PaginaMateriali::passoE(ValoriCls& w)
 {
-    if (w[kRck] > 60) {
-        w[kFctm] = sicuro(2.12 * std::log(1 + w[kFcm] / 10));
-        EtichettaFctm->setText(kFormulaFctmLogaritmo);
-    } else {
-        w[kFctm] = sicuro(0.3 * std::pow(w[kFck], 2.0 / 3.0));
-        EtichettaFctm->setText(kFormulaFctmPotenza);
-    }
+    w[kFctm] = sicuro([&] { return formule::fctm(w[kRck], w[kFck], w[kFcm]); });
+    EtichettaFctm->setText(formule::fctmLogaritmica(w[kRck]) ? kFormulaFctmLogaritmo : kFormulaFctmPotenza);
     scriviCls(kFctm, dueDecimali(w[kFctm]));
     passoF(w);
     passoH(w);
@@ -412,7 +412,7 @@ void PaginaMateriali::passoE(ValoriCls& w)
 // fctk,0.05 = 0.7·fctm.
 void PaginaMateriali::passoF(ValoriCls& w)
 {
-    w[kFctk05] = sicuro(0.7 * w[kFctm]);
+    w[kFctk05] = sicuro([&] { return formule::fctk05(w[kFctm]); });
     scriviCls(kFctk05, dueDecimali(w[kFctk05]));
     passoG(w);
 }
@@ -420,14 +420,14 @@ void PaginaMateriali::passoF(ValoriCls& w)
 // fctd = fctk,0.05/γc, 0 for a zero partial factor.
 void PaginaMateriali::passoG(ValoriCls& w)
 {
-    w[kFctd] = w[kGammaC] == 0 ? 0.0 : sicuro(w[kFctk05] / w[kGammaC]);
+    w[kFctd] = sicuro([&] { return formule::fctd(w[kFctk05], w[kGammaC]); });
     scriviCls(kFctd, dueDecimali(w[kFctd]));
 }
 
 // fctk,0.95 = 1.3·fctm.
 void PaginaMateriali::passoH(ValoriCls& w)
 {
-    w[kFctk95] = sicuro(1.3 * w[kFctm]);
+    w[kFctk95] = sicuro([&] { return formule::fctk95(w[kFctm]); });
     scriviCls(kFctk95, dueDecimali(w[kFctk95]));
 }
 
@@ -467,7 +467,7 @@ void PaginaMateriali::passoS()
 {
     const double fyk = ValoreRegionale(Text3[kFyk]->text());
     const double gammaS = ValoreRegionale(Text3[kGammaS]->text());
-    const double fyd = gammaS == 0 ? 0.0 : sicuro(fyk / gammaS);
+    const double fyd = sicuro([&] { return formule::fyd(fyk, gammaS); });
     scriviAcciaio(kFyd, dueDecimali(fyd));
     passoT();
 }
@@ -477,7 +477,7 @@ void PaginaMateriali::passoT()
 {
     const double Es = ValoreRegionale(Text3[kEs]->text());
     const double fyd = ValoreRegionale(Text3[kFyd]->text());
-    const double eps_yd = Es == 0 ? 0.0 : sicuro(fyd / Es);
+    const double eps_yd = sicuro([&] { return formule::eps_yd(fyd, Es); });
     scriviAcciaio(kEpsYd, FormatoFigura(eps_yd, QStringLiteral("0.000000")));
 }
 

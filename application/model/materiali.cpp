@@ -1,5 +1,7 @@
 #include "model/materiali.hpp"
 
+#include "model/formule_materiali.hpp"
+
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/aritmetica.hpp"
 
@@ -115,21 +117,18 @@ ValoriMateriali CompletaMateriali(const MaterialiNoti& n, std::string* valore)
         const ClasseCalcestruzzo* c = TrovaClasseCalcestruzzo(n.ClasseCls);
         return c ? c->Rck : 0.0;
     });
-    v.fck = valoreO(n.fck, "fck", valore, [&] { return 0.83 * v.Rck; });
-    v.fcm = valoreO(n.fcm, "fcm", valore, [&] { return v.fck + 8; });
-    v.fctm = valoreO(n.fctm, "fctm", valore, [&] {
-        // The law switches on the cube strength: "C50/60" keeps the power law, "C55/67" the logarithm.
-        return v.Rck > 60 ? 2.12 * Logaritmo(1 + v.fcm / 10) : 0.3 * Potenza(v.fck, 2.0 / 3.0);
-    });
-    v.fctk05 = valoreO(n.fctk05, "fctk05", valore, [&] { return 0.7 * v.fctm; });
-    v.fctk95 = valoreO(n.fctk95, "fctk95", valore, [&] { return 1.3 * v.fctm; });
-    v.Ec = valoreO(n.Ec, "Ec", valore, [&] { return 22000 * Potenza(v.fcm / 10, 0.3); });
-    v.fcd = valoreO(n.fcd, "fcd", valore, [&] { return Dividi(v.fck * v.alfaCC, gC); });
-    v.fctd = valoreO(n.fctd, "fctd", valore, [&] { return Dividi(v.fctk05, gC); });
+    v.fck = valoreO(n.fck, "fck", valore, [&] { return formule::fck(v.Rck); });
+    v.fcm = valoreO(n.fcm, "fcm", valore, [&] { return formule::fcm(v.fck); });
+    v.fctm = valoreO(n.fctm, "fctm", valore, [&] { return formule::fctm(v.Rck, v.fck, v.fcm); });
+    v.fctk05 = valoreO(n.fctk05, "fctk05", valore, [&] { return formule::fctk05(v.fctm); });
+    v.fctk95 = valoreO(n.fctk95, "fctk95", valore, [&] { return formule::fctk95(v.fctm); });
+    v.Ec = valoreO(n.Ec, "Ec", valore, [&] { return formule::Ec(v.fcm); });
+    v.fcd = valoreO(n.fcd, "fcd", valore, [&] { return formule::fcd(v.fck, v.alfaCC, gC); });
+    v.fctd = valoreO(n.fctd, "fctd", valore, [&] { return formule::fctd(v.fctk05, gC); });
 
     // Steel.
-    v.fyd = valoreO(n.fyd, "fyd", valore, [&] { return Dividi(v.fyk, gS); });
-    v.eps_yd = valoreO(n.eps_yd, "eps_yd", valore, [&] { return Dividi(v.fyd, Es); });
+    v.fyd = valoreO(n.fyd, "fyd", valore, [&] { return formule::fyd(v.fyk, gS); });
+    v.eps_yd = valoreO(n.eps_yd, "eps_yd", valore, [&] { return formule::eps_yd(v.fyd, Es); });
 
     if (valore)
         valore->clear();
