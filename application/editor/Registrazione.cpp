@@ -35,22 +35,6 @@ std::string testo(const QLineEdit* campo)
     return campo->text().toStdString();
 }
 
-// Gross area Ac of the code rules, mm²: B·H, or (H − t)·b + t·B for a T section.
-double areaRegole(const kalvora10::clsSezione& s)
-{
-    if (const auto* t = dynamic_cast<const kalvora10::clsSezT*>(&s))
-        return aritmetica::Finito((s.Altezza() - t->SpessoreT()) * t->BaseInf() + t->SpessoreT() * s.Base());
-    return aritmetica::Finito(s.Base() * s.Altezza());
-}
-
-// Width bt of the beam rules, mm: B, or the web width b of a T section.
-double larghezzaRegole(const kalvora10::clsSezione& s)
-{
-    if (const auto* t = dynamic_cast<const kalvora10::clsSezT*>(&s))
-        return t->BaseInf();
-    return s.Base();
-}
-
 QString mmq(double valore)
 {
     return FormatoFigura(aritmetica::Finito(valore), kDueDecimali) + QStringLiteral(" mmq");
@@ -214,10 +198,8 @@ void frmSezione::mostraValoriRegistrati(kalvora10::clsSezione& s)
 // Beam panel: the two minimum areas, the maximum area, the minimum stirrup area per metre.
 void frmSezione::scriviRegoleTravi(kalvora10::clsSezione& s)
 {
-    const double bt = larghezzaRegole(s);
-    const double d = s.H_Utile();
-    Label14[1]->setText(mmq(aritmetica::Dividi(0.26 * s.fctm() * bt * d, s.fyk())));
-    Label14[3]->setText(mmq(0.0013 * bt * d));
+    Label14[1]->setText(mmq(s.AsMinResistenza(false)));
+    Label14[3]->setText(mmq(s.AsMinGeometria(false)));
     Label14[5]->setText(mmq(s.AsMax()));
     Label14[7]->setText(FormatoSemplice(s.AstaffeMin()) + QStringLiteral(" mmq/m"));
 }
@@ -225,8 +207,8 @@ void frmSezione::scriviRegoleTravi(kalvora10::clsSezione& s)
 // Column panel: the minimum area from the axial force (kN → N), from the gross area, the maximum.
 void frmSezione::scriviRegolePilastri(kalvora10::clsSezione& s)
 {
-    Label14[12]->setText(mmq(aritmetica::Dividi(0.10 * (1000 * s.Ned_x()), s.fyd())));
-    Label14[14]->setText(mmq(0.003 * areaRegole(s)));
+    Label14[12]->setText(mmq(s.AsMinResistenza(true)));
+    Label14[14]->setText(mmq(s.AsMinGeometria(true)));
     Label14[16]->setText(mmq(s.AsMax()));
 }
 

@@ -26,18 +26,27 @@ double clsSezione::percMinAs() const { return aritmetica::Dividi(1.4, fyk()); }
 
 double clsSezione::percMaxAs() const { return aritmetica::Finito(percA1s() + aritmetica::Dividi(3.5, fyk())); }
 
+double clsSezione::AsMinResistenza(bool colonna) const
+{
+    // A column: 10 % of the axial force (taken in N) carried by the steel at fyd.
+    if (colonna)
+        return aritmetica::Dividi(0.10 * (1000 * Ned_x()), fyd());
+    return aritmetica::Dividi(0.26 * fctm() * larghezzaRegole() * H_Utile(), fyk());
+}
+
+double clsSezione::AsMinGeometria(bool colonna) const
+{
+    // A column: 0.3 % of Ac.
+    if (colonna)
+        return aritmetica::Finito(0.003 * areaLorda());
+    return aritmetica::Finito(0.0013 * larghezzaRegole() * H_Utile());
+}
+
 double clsSezione::AsMin() const
 {
-    double A1 = 0, A2 = 0;
-    if (pilastro(TipoSezione())) {
-        // 10 % of the axial force (taken in N) carried by the steel at fyd, or 0.3 % of Ac.
-        A1 = aritmetica::Dividi(0.10 * (1000 * Ned_x()), fyd());
-        A2 = aritmetica::Finito(0.003 * areaLorda());
-    } else {
-        const double bt = larghezzaRegole();
-        A1 = aritmetica::Dividi(0.26 * fctm() * bt * H_Utile(), fyk());
-        A2 = aritmetica::Finito(0.0013 * bt * H_Utile());
-    }
+    const bool colonna = pilastro(TipoSezione());
+    const double A1 = AsMinResistenza(colonna);
+    const double A2 = AsMinGeometria(colonna);
     return A2 > A1 ? A2 : A1;
 }
 

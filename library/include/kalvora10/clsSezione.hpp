@@ -170,7 +170,12 @@ public:
     double percA1s() const;            // As_sup / Ac
     double percMaxAs() const;          // percA1s + 3.5/fyk
     double percAs() const;             // As_inf / Ac
-    double AsMin() const;              // minimum tension steel, mm²
+    double AsMin() const;              // minimum tension steel, mm²: the larger of its two terms
+    // The two terms of the minimum tension steel under the beam rules (pilastro false:
+    // 0.26·fctm·bt·d/fyk and 0.0013·bt·d) or the column rules (pilastro true: 0.10·Ned/fyd with
+    // Ned in N, and 0.003·Ac), mm².
+    double AsMinResistenza(bool pilastro) const;
+    double AsMinGeometria(bool pilastro) const;
     double AsMax() const;              // 0.04·Ac, mm²
     double AstaffeMin() const;         // minimum stirrup area per metre, mm²/m
     double fStaffeMinNorm() const;     // minimum stirrup diameter, mm
