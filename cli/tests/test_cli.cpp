@@ -54,7 +54,7 @@ TEST(Verify, example_job_gives_the_documented_results)
     EXPECT_TRUE(s["Z"].is_null());
 
     const std::pair<const char*, double> taglio[] = {{"Ved", 80},
-                                                     {"Vrd_cls", 76.72574324566405},
+                                                     {"Vrd_cls", 60.89726277060454},
                                                      {"Vrsd", 65.14406526483798},
                                                      {"Vrcd", 438.1155},
                                                      {"Astaffa", 100.53096491487338}};

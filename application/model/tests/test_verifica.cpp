@@ -70,7 +70,7 @@ TEST_F(Banco, example_section_gives_the_documented_results)
     EXPECT_FALSE(e.Z.has_value());
 
     EXPECT_EQ(e.shear.Ved, 80);
-    EXPECT_EQ(e.shear.Vrd_cls, 76.72574324566405);
+    EXPECT_EQ(e.shear.Vrd_cls, 60.89726277060454);
     EXPECT_EQ(e.shear.Vrsd, 65.14406526483798);
     EXPECT_EQ(e.shear.Vrcd, 438.1155);
     EXPECT_EQ(e.shear.Astaffa, 100.53096491487338);

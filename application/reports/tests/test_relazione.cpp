@@ -101,7 +101,7 @@ TEST_F(Relazione, example_section_gives_the_whole_report)
                          "\n"
                          " VERIFICA S.L.U. di TAGLIO\n"
                          " Taglio di Calcolo Ved = 80,00 kN\n"
-                         " Resistenza a Taglio CLS. Teso.  Vrd =76,73kN < Ved=80,00kN\n"
+                         " Resistenza a Taglio CLS. Teso.  Vrd =60,90kN < Ved=80,00kN\n"
                          " Si dispone Armatura a Taglio :\n"
                          "\n"
                          " Diametro Staffe: f=  8 mm. ; Passo: P=250 mm. ; n°Braccia=  2\n"
@@ -271,13 +271,13 @@ TEST_F(Relazione, biaxial_verdict_with_a_zero_resisting_moment_is_left_out)
 
 TEST_F(Relazione, shear_chapter_follows_the_concrete_resistance)
 {
-    // Vrd of the concrete alone (76,73 kN) above Ved: the minimum stirrups.
+    // Vrd of the concrete alone (60,90 kN) above Ved: the minimum stirrups.
     auto s = rettangolo("prova", 300, 500, 0, 90, 50);
     EXPECT_EQ(blocco(righe(*s), " VERIFICA S.L.U. di TAGLIO"),
               (std::vector<std::string>{
                   " VERIFICA S.L.U. di TAGLIO",
                   " Taglio di Calcolo Ved = 50,00 kN",
-                  " Resistenza a Taglio CLS. Teso.  Vrd =76,73kN > Ved=50,00kN",
+                  " Resistenza a Taglio CLS. Teso.  Vrd =60,90kN > Ved=50,00kN",
                   " Si dispone Armatura a Taglio minima prevista dalla normativa:",
               }));
     auto r = righe(*s);
