@@ -181,6 +181,12 @@ TEST(Verify, column_beyond_its_axial_capacity_fails_bending_as_a_result)
     EXPECT_EQ(s["verdicts"]["bending"], false);
     EXPECT_TRUE(s["verdicts"]["bending_ratio"].is_null());
     EXPECT_EQ(s["errors"]["bending_ratio"], "Ned fuori dal dominio Nrd,Mrd");
+    // No resisting point, so no bar stresses; the resisting moment the member leaves is still 0.
+    EXPECT_TRUE(s["Y"]["SigmaInfY"].is_null());
+    EXPECT_TRUE(s["Y"]["SigmaSupY"].is_null());
+    EXPECT_EQ(s["errors"]["SigmaInfY"], "Ned fuori dal dominio Nrd,Mrd");
+    EXPECT_EQ(s["errors"]["SigmaSupY"], "Ned fuori dal dominio Nrd,Mrd");
+    EXPECT_EQ(s["Y"]["MrdY"], 0);
 }
 
 TEST(Verify, usage_errors_and_refused_jobs_exit_2_with_a_message)

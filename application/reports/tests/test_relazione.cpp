@@ -415,6 +415,9 @@ TEST_F(Relazione, axial_force_beyond_the_domain_does_not_verify)
         const auto r = righe(*s);
         EXPECT_EQ(verdetto(r), "    Ned=" + kalvora10::FormatoNumero(Ned, 2) +
                                    " kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+        // No resisting point, so no bar stresses: the member's values at x = 1e-14 are not shown.
+        EXPECT_TRUE(contiene(r, "    σinf,y=   n.d. N/mmq"));
+        EXPECT_TRUE(contiene(r, "    σsup,y=   n.d. N/mmq"));
     }
 }
 
@@ -429,9 +432,16 @@ TEST_F(Relazione, axial_force_beyond_the_z_domain_does_not_verify)
     r->CalcolaNMDominioSezRett("Z", Procedi, msg);
     ASSERT_TRUE(Procedi) << msg;
     s->MrdY(300);                           // as if "Y" had resisted
+    s->SigmaInfY(391.3);
+    s->SigmaSupY(-12.6);
     EXPECT_FALSE(NedFuoriDominio(*s, "Y")); // never computed
     EXPECT_TRUE(NedFuoriDominiVerificati(*s));
-    EXPECT_EQ(verdetto(righe(*s)), "    Ned=5000,00 kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+    const auto righeZ = righe(*s);
+    EXPECT_EQ(verdetto(righeZ), "    Ned=5000,00 kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+    // Only the stresses of the direction that has no resisting point are left out.
+    for (const char* riga : {"    σinf,y=    391 N/mmq", "    σsup,y=    -13 N/mmq",
+                             "    σinf,z=   n.d. N/mmq", "    σsup,z=   n.d. N/mmq"})
+        EXPECT_TRUE(contiene(righeZ, riga)) << riga;
 
     // With no moment about z the "Z" domain is not a direction checked.
     s->Med_z(0);
