@@ -11,6 +11,8 @@
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/aritmetica.hpp"
 #include "kalvora10/errore.hpp"
+#include "model/dominio_ned.hpp"
+#include "reports/figure.hpp"
 
 namespace sondrel
 {
@@ -128,6 +130,16 @@ QString FormatoMigliaia(double valore)
 QString AllineaDestra(const QString& s, int larghezza)
 {
     return s.rightJustified(larghezza, QLatin1Char(' '));
+}
+
+QString EtichettaResistente(const std::string& Direz, const DatiDominio& d)
+{
+    // Outside the plotted domain there is no resisting moment at Ned: the label says so.
+    const std::vector<double>& N = Direz == "Z" ? d.NZ : d.NY;
+    const bool fuori =
+        NumeroPunti(N) > 0 && NedFuoriPunti(std::vector<double>(N.begin() + 1, N.end()), d.Ned_x);
+    return QStringLiteral("(Nrd,Mrd)=(") + TestoZero(std::abs(d.Ned_x)) + QLatin1Char(',') +
+           (fuori ? QString::fromUtf8(kNonDisponibile) : TestoZero(std::abs(d.Mrd))) + QLatin1Char(')');
 }
 
 EstremiDominio CalcolaEstremi(const std::string& Direz, const DatiDominio& d)
@@ -266,8 +278,7 @@ void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDo
     const auto yR = static_cast<float>(s.Y(d.Mrd));
     superficie.Linea(xP, yP, xP, yR, ColoreCurva());
     superficie.CerchioPieno(xP, yR, 0.5f);
-    const QString resistente = QStringLiteral("(Nrd,Mrd)=(") + TestoZero(std::abs(d.Ned_x)) +
-                               QLatin1Char(',') + TestoZero(std::abs(d.Mrd)) + QLatin1Char(')');
+    const QString resistente = EtichettaResistente(Direz, d);
     // The label stands clear of the design point's label, which is centred on yP: above the
     // resisting point when the resistance lies above the design moment, below it otherwise.
     // (Written 1 mm below yR, the two boxes would cover each other whenever Med is near Mrd.)

@@ -80,6 +80,11 @@ struct DatiDominio {
     double Med_z = 0;           // design moment about z (chooses the title), kN·m
 };
 
+// Label of the resisting point: "(Nrd,Mrd)=(" + |Ned_x| + "," + |Mrd| + ")", whole numbers; "n.d."
+// in place of Mrd when Ned_x lies outside the plotted domain (axis Direz), where the domain has no
+// resisting moment.
+QString EtichettaResistente(const std::string& Direz, const DatiDominio& d);
+
 // Extents of the plot: Nmin ≤ 0 ≤ Nmax, Mmax ≥ 0 over the Y-axis domain and, for "Z", over the
 // Z-axis domain too (the Z plot is scaled to show both).
 struct EstremiDominio {

@@ -101,12 +101,20 @@ EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta)
     }
     d.Mrd = raccolta.valore(nomi[0], [&] { return direzY ? s.MrdY() : s.MrdZ(); });
     d.xn = raccolta.valore(nomi[1], [&] { return direzY ? s.xnY() : s.xnZ(); });
-    d.SigmaInf = raccolta.valore(nomi[2], [&] { return direzY ? s.SigmaInfY() : s.SigmaInfZ(); });
-    d.SigmaSup = raccolta.valore(nomi[3], [&] { return direzY ? s.SigmaSupY() : s.SigmaSupZ(); });
 
     // Outside the domain: below the first point's N or above the largest N.
     const double Ned = s.Ned_x();
     d.NedFuori = d.N.empty() || NedFuoriPunti(d.N, Ned);
+
+    // There is no resisting point at that axial force: what the member leaves as bar stresses
+    // (taken at a neutral axis of 1e-14 mm) belongs to no state of the section.
+    if (d.NedFuori) {
+        raccolta.errore(nomi[2], kNedFuoriDominio);
+        raccolta.errore(nomi[3], kNedFuoriDominio);
+        return d;
+    }
+    d.SigmaInf = raccolta.valore(nomi[2], [&] { return direzY ? s.SigmaInfY() : s.SigmaInfZ(); });
+    d.SigmaSup = raccolta.valore(nomi[3], [&] { return direzY ? s.SigmaSupY() : s.SigmaSupZ(); });
     return d;
 }
 

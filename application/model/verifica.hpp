@@ -39,8 +39,8 @@ struct EsitoDominio {
     int n = 0;                      // number of domain points
     std::optional<double> Mrd;      // MrdY / MrdZ, kN·m
     std::optional<double> xn;       // xnY / xnZ, mm
-    std::optional<double> SigmaInf; // SigmaInfY / SigmaInfZ, N/mm²
-    std::optional<double> SigmaSup; // SigmaSupY / SigmaSupZ, N/mm²
+    std::optional<double> SigmaInf; // SigmaInfY / SigmaInfZ, N/mm²; empty when NedFuori
+    std::optional<double> SigmaSup; // SigmaSupY / SigmaSupZ, N/mm²; empty when NedFuori
     std::vector<double> N, M;       // points 1 … n, kN and kN·m
     bool NedFuori = false;          // Ned_x below the first point's N or above the largest N
 };

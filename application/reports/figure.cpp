@@ -1,5 +1,6 @@
 #include "reports/figure.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -40,6 +41,23 @@ std::string Allinea(std::string_view testo, int larghezza)
         r.assign(static_cast<std::size_t>(larghezza) - n, ' ');
     r += testo;
     return r;
+}
+
+std::string NumeroInColonna(double v, int decimali, int larghezza)
+{
+    if (std::isnan(v))
+        return kNonDisponibile;
+    if (std::isfinite(v)) {
+        for (int d = std::max(decimali, 0); d >= 0; --d) {
+            std::string t = kalvora10::FormatoNumero(v, d);
+            if (Caratteri(t) <= static_cast<std::size_t>(std::max(larghezza, 1)))
+                return t;
+        }
+    }
+    // Beyond the column: its bound, as many nines as fit after the sign.
+    const std::string segno = v < 0 ? "<-" : ">";
+    const int nove = std::max(larghezza - static_cast<int>(segno.size()), 1);
+    return segno + std::string(static_cast<std::size_t>(nove), '9');
 }
 
 std::string RiempiADestra(std::string_view testo, int larghezza)

@@ -9,12 +9,23 @@
 namespace sondrel
 {
 
+// Written in place of a number that does not exist (a bar stress at an axial force outside the
+// domain, a value that is not a number).
+inline constexpr const char* kNonDisponibile = "n.d.";
+
 // Number of characters of a UTF-8 text.
 std::size_t Caratteri(std::string_view testo);
 
 // The "@@@" picture: `testo` right-aligned in a field of `larghezza` characters (blanks added on
 // the left); a longer text stays whole.
 std::string Allinea(std::string_view testo, int larghezza);
+
+// `v` as written with `decimali` decimals (kalvora10::FormatoNumero) for a column of `larghezza`
+// characters, so that a value too large for the column never pushes the cells after it: when it
+// does not fit, it is written with fewer decimals ("12,35" for 12.3456 in 5); when not even its
+// whole number fits, as ">" followed by the nines that fill the column (">9999" in 5), "<-999"
+// when negative. A value that is not a number is written "n.d.". The result is not padded.
+std::string NumeroInColonna(double v, int decimali, int larghezza);
 
 // `testo` filled up with blanks on the right to `larghezza` characters; a longer text stays whole.
 std::string RiempiADestra(std::string_view testo, int larghezza);

@@ -50,6 +50,13 @@ private:
 
     static std::string f(double v, int decimali) { return FormatoNumero(v, decimali); }
 
+    // A bar stress of direction Direz, N/mm², or "n.d." when Ned_x lies outside that domain: the
+    // member then leaves the stresses of a neutral axis at 1e-14 mm, which no state of the section has.
+    std::string tensione(double sigma, const char* Direz) const
+    {
+        return NedFuoriDominio(m_s, Direz) ? kNonDisponibile : f(sigma, 0);
+    }
+
     void datiSezione()
     {
         titolo(" DATI SEZIONE\n");
@@ -110,15 +117,15 @@ private:
 
         // Signed values of the section; only the verdict works with magnitudes.
         riga("    xn,y  = " + Allinea(f(m_s.xnY(), 0), 6) + " mm");
-        riga("    σinf,y= " + Allinea(f(m_s.SigmaInfY(), 0), 6) + " N/mmq");
-        riga("    σsup,y= " + Allinea(f(m_s.SigmaSupY(), 0), 6) + " N/mmq");
+        riga("    σinf,y= " + Allinea(tensione(m_s.SigmaInfY(), "Y"), 6) + " N/mmq");
+        riga("    σsup,y= " + Allinea(tensione(m_s.SigmaSupY(), "Y"), 6) + " N/mmq");
         riga("    Med,y = " + Allinea(f(Mey, 2), 6) + " kN·m");
         riga("    Mrd,y = " + Allinea(f(m_s.MrdY(), 2), 6) + " kN·m");
         if (Mez != 0) {
             riga("");
             riga("    xn,z  = " + Allinea(f(m_s.xnZ(), 0), 6) + " mm");
-            riga("    σinf,z= " + Allinea(f(m_s.SigmaInfZ(), 0), 6) + " N/mmq");
-            riga("    σsup,z= " + Allinea(f(m_s.SigmaSupZ(), 0), 6) + " N/mmq");
+            riga("    σinf,z= " + Allinea(tensione(m_s.SigmaInfZ(), "Z"), 6) + " N/mmq");
+            riga("    σsup,z= " + Allinea(tensione(m_s.SigmaSupZ(), "Z"), 6) + " N/mmq");
             riga("    Med,z = " + Allinea(f(Mez, 2), 6) + " kN·m");
             riga("    Mrd,z = " + Allinea(f(m_s.MrdZ(), 2), 6) + " kN·m");
         }

@@ -115,7 +115,7 @@ void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s,
             R = Rz && std::isfinite(*R + *Rz) ? std::optional<double>(*R + *Rz) : std::nullopt;
         }
         if (R) {
-            scrivi(" |" + Allinea(FormatoNumero(*R, 3), larghezzaRapporto));
+            scrivi(" |" + Allinea(NumeroInColonna(*R, 3, larghezzaRapporto), larghezzaRapporto));
             scrivi(confrontoUno(*R));
         }
     }
@@ -127,7 +127,7 @@ void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s,
         scrivi("  | " + Allinea(FormatoNumero(*V, 2), 8));
     if (Ved && V && *V != 0 && std::isfinite(*Ved / *V)) {
         const double r = *Ved / *V;
-        scrivi(" | " + Allinea(FormatoNumero(r, 3), 5));
+        scrivi(" | " + Allinea(NumeroInColonna(r, 3, 5), 5));
         scrivi(confrontoUno(r));
     }
     scrivi(requisitiNorma ? "| Verifica  |\n" : "| Non Verif.|\n");

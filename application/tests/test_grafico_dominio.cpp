@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -247,6 +248,31 @@ private slots:
         QVERIFY(uniassiale > 100);
         QVERIFY2(biassiale > uniassiale + 30,
                  qPrintable(QStringLiteral("%1 %2").arg(uniassiale).arg(biassiale)));
+    }
+
+    void etichetta_del_punto_resistente()
+    {
+        DatiDominio d;
+        trave->Ny_Dominio(d.NY);
+        trave->My_Dominio(d.MY);
+        d.Mrd = 101.88;
+        d.Ned_x = 0;
+        QCOMPARE(EtichettaResistente("Y", d), QStringLiteral("(Nrd,Mrd)=(0,102)"));
+        // Outside the plotted domain, on either side, the domain has no resisting moment.
+        for (const double Ned : {*std::max_element(d.NY.begin() + 1, d.NY.end()) + 1000, d.NY[1] - 1}) {
+            d.Ned_x = Ned;
+            d.Mrd = 0;
+            QCOMPARE(EtichettaResistente("Y", d), QStringLiteral("(Nrd,Mrd)=(") +
+                                                      FormatoFigura(std::abs(Ned), QStringLiteral("0")) +
+                                                      QStringLiteral(",n.d.)"));
+        }
+        // The "Z" label judges by the "Z" domain.
+        d.Ned_x = d.NY[1] - 1;
+        d.NZ = {0, d.NY[1] - 10, 0, 100};
+        d.MZ = {0, 0, 50, 0};
+        QCOMPARE(EtichettaResistente("Z", d), QStringLiteral("(Nrd,Mrd)=(") +
+                                                  FormatoFigura(std::abs(d.Ned_x), QStringLiteral("0")) +
+                                                  QStringLiteral(",0)"));
     }
 
     void lista_dei_punti_con_valori_interi()

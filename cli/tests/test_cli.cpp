@@ -54,7 +54,7 @@ TEST(Verify, example_job_gives_the_documented_results)
     EXPECT_TRUE(s["Z"].is_null());
 
     const std::pair<const char*, double> taglio[] = {{"Ved", 80},
-                                                     {"Vrd_cls", 76.72574324566405},
+                                                     {"Vrd_cls", 60.89726277060454},
                                                      {"Vrsd", 65.14406526483798},
                                                      {"Vrcd", 438.1155},
                                                      {"Astaffa", 100.53096491487338}};
@@ -182,6 +182,12 @@ TEST(Verify, column_beyond_its_axial_capacity_fails_bending_as_a_result)
     EXPECT_EQ(s["verdicts"]["bending"], false);
     EXPECT_TRUE(s["verdicts"]["bending_ratio"].is_null());
     EXPECT_EQ(s["errors"]["bending_ratio"], "Ned fuori dal dominio Nrd,Mrd");
+    // No resisting point, so no bar stresses; the resisting moment the member leaves is still 0.
+    EXPECT_TRUE(s["Y"]["SigmaInfY"].is_null());
+    EXPECT_TRUE(s["Y"]["SigmaSupY"].is_null());
+    EXPECT_EQ(s["errors"]["SigmaInfY"], "Ned fuori dal dominio Nrd,Mrd");
+    EXPECT_EQ(s["errors"]["SigmaSupY"], "Ned fuori dal dominio Nrd,Mrd");
+    EXPECT_EQ(s["Y"]["MrdY"], 0);
 }
 
 TEST(Verify, usage_errors_and_refused_jobs_exit_2_with_a_message)

@@ -22,13 +22,11 @@ GeometriaTaglio clsSezRett::geometriaTaglio(bool pianoPrincipale) const
     if (pianoPrincipale) {
         g.bw_cls = Base();
         g.d_cls = H_Utile();
-        g.Asl = As_sup() + As_inf();
         g.bw_rcd = Base();
         g.d_rcd = H_Utile();
     } else {
         g.bw_cls = Altezza();
         g.d_cls = Base() - Copriferro_Inf();
-        g.Asl = As_supY() + As_infY();
         g.bw_rcd = Altezza();
         g.d_rcd = Base() - Copriferro_Inf();
     }

@@ -57,14 +57,12 @@ GeometriaTaglio clsSezT::geometriaTaglio(bool pianoPrincipale) const
     if (pianoPrincipale) {
         g.bw_cls = BaseInf();
         g.d_cls = H_Utile();
-        g.Asl = As_sup() + As_inf();
         g.d_rsd = H_Utile();
         g.bw_rcd = BaseInf();
         g.d_rcd = H_Utile();
     } else {
         g.bw_cls = SpessoreT();
         g.d_cls = Base() - Copriferro_Inf();
-        g.Asl = As_supY() + As_infY();
         g.d_rsd = Base() - Copriferro_Inf();
         g.bw_rcd = Altezza();
         g.d_rcd = BaseInf() - Copriferro_Inf();

@@ -1,6 +1,6 @@
 // Shear resistance at the ultimate limit state (D.M. 14/01/2008, §4.1.2.1.3): Ved, Vrd_cls, Vrsd,
 // Vrcd, Astaffa. One implementation for both section kinds; the plane geometry (web width, depth,
-// longitudinal area, area for the axial stress) comes from `geometriaTaglio`.
+// area for the axial stress) comes from `geometriaTaglio`.
 //
 // Every formula is evaluated in the order in which engineers write it, left to right, so that the
 // results agree to the last digit with the reference numbers. Arithmetic faults (a zero depth,
@@ -28,6 +28,19 @@ double cotGradi(double gradi, double& seno)
     return aritmetica::Dividi(std::cos(rad), seno);
 }
 
+// Bars on the tension side of the plane, mm²: the bottom group under a sagging (or no) moment of
+// the plane, the top group under a hogging one. Main plane: `Med_y`, As_inf / As_sup; secondary
+// plane: `Med_z`, As_infY / As_supY. Compressed bars do not count towards ρ1.
+double areaTesa(const clsSezione& s, bool principale)
+{
+    if (principale)
+        return s.Med_y() >= 0 ? s.As_inf() : s.As_sup();
+    return s.Med_z() >= 0 ? s.As_infY() : s.As_supY();
+}
+
+// Ceiling of the tension reinforcement ratio ρ1 in the resistance without shear reinforcement.
+constexpr double kRho1Massimo = 0.02;
+
 } // namespace
 
 double clsSezione::Ved(const std::string& Dir) const
@@ -47,7 +60,8 @@ double clsSezione::Astaffa() const
 
 double clsSezione::Vrd_cls(const std::string& Direz) const
 {
-    const GeometriaTaglio g = geometriaTaglio(pianoPrincipale(Direz));
+    const bool principale = pianoPrincipale(Direz);
+    const GeometriaTaglio g = geometriaTaglio(principale);
     const double bw = g.bw_cls;
     const double d = g.d_cls;
 
@@ -56,7 +70,10 @@ double clsSezione::Vrd_cls(const std::string& Direz) const
         k = 2;
 
     const double bwd = aritmetica::Finito(bw * d);
-    const double rho1 = aritmetica::Dividi(g.Asl, bwd);
+    // Tension reinforcement ratio of the plane, at most 0.02.
+    double rho1 = aritmetica::Dividi(areaTesa(*this, principale), bwd);
+    if (rho1 > kRho1Massimo)
+        rho1 = kRho1Massimo;
 
     // Mean axial stress on bw·d, N/mm²; compression is capped at 0.2·fcd, tension is not bounded.
     double sigmaCp = aritmetica::Dividi(1000 * Ned_x(), bwd);

@@ -44,12 +44,22 @@ void expectErrore(CodiceErrore atteso, const std::function<void()>& chiamata)
     }
 }
 
+// Vrd_cls of the code's formula with σcp = 0, from the tension area, for the fixture's concrete.
+double VrdSenzaStaffe(double bw, double d, double AsTesa)
+{
+    const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double rho1 = std::min(AsTesa / (bw * d), 0.02);
+    const double V1 = 0.18 * k * std::cbrt(100 * rho1 * 24.9) / 1.5 * bw * d;
+    const double V2 = 0.035 * std::pow(k, 1.5) * std::sqrt(24.9) * bw * d;
+    return std::max(V1, V2) / 1000;
+}
+
 } // namespace
 
 TEST_F(Taglio, example_beam_gives_reference_resistances_to_the_last_digit)
 {
     EXPECT_DOUBLE_EQ(s->Ved("Z"), 80);
-    EXPECT_DOUBLE_EQ(s->Vrd_cls("Z"), 76.72574324566405);
+    EXPECT_DOUBLE_EQ(s->Vrd_cls("Z"), 60.89726277060454);
     EXPECT_DOUBLE_EQ(s->Vrsd("Z"), 65.14406526483798);
     EXPECT_DOUBLE_EQ(s->Vrcd("Z"), 438.1155);
     EXPECT_DOUBLE_EQ(s->Astaffa(), 100.53096491487338);
@@ -57,11 +67,13 @@ TEST_F(Taglio, example_beam_gives_reference_resistances_to_the_last_digit)
 
 TEST_F(Taglio, worked_example_with_unequal_bars_and_rounded_materials)
 {
-    // 3f16 bottom, 2f14 top, fcd 14.11, fyd 391.30: V1 69.87 governs over V2 51.52.
+    // 3f16 bottom, 2f14 top, fcd 14.11, fyd 391.30, sagging moment: ρ1 = 603.19/(300·460)
+    // = 0.004371 from the bottom bars only; V1 60.90 governs over V2 51.52.
     s->As_sup(307.88);
     s->fcd(14.11);
     s->fyd(391.30);
-    EXPECT_NEAR(s->Vrd_cls("Z"), 69.87, 0.005);
+    EXPECT_NEAR(s->As_inf() / (300 * 460), 0.004371, 0.0000005);
+    EXPECT_NEAR(s->Vrd_cls("Z"), 60.90, 0.005);
     EXPECT_NEAR(s->Astaffa(), 100.53, 0.005);
     EXPECT_NEAR(s->Vrsd("Z"), 65.14, 0.005);
     EXPECT_NEAR(s->Vrcd("Z"), 438.12, 0.005);
@@ -71,6 +83,62 @@ TEST_F(Taglio, worked_example_with_unequal_bars_and_rounded_materials)
     s->As_inf(0);
     EXPECT_NEAR(s->Vrd_cls("Z"), 51.52, 0.005);
     EXPECT_NEAR(s->Vrd_cls("Z") * 1000 / (300 * 460), 0.3733, 0.00005);
+}
+
+TEST_F(Taglio, only_the_tension_bars_of_the_plane_count_towards_rho1)
+{
+    // Four different bar groups; the sign of the plane's moment picks the tension face.
+    s->As_inf(603.19);
+    s->As_sup(307.88);
+    s->As_infY(402.12);
+    s->As_supY(226.19);
+    struct Caso {
+        const char* Direz;
+        double Med_y, Med_z;
+        double bw, d, AsTesa;
+    } casi[] = {
+        {"Z", 90, 0, 300, 460, 603.19},   // sagging: bottom bars
+        {"Z", 0, 0, 300, 460, 603.19},    // no moment: bottom bars
+        {"Z", -90, 0, 300, 460, 307.88},  // hogging: top bars
+        {"Z", 90, -30, 300, 460, 603.19}, // the other plane's moment plays no part
+        {"Y", 90, 30, 500, 260, 402.12},  // secondary plane, positive Med_z: As_infY
+        {"Y", -90, 0, 500, 260, 402.12},  // the main plane's moment plays no part
+        {"Y", 90, -30, 500, 260, 226.19}, // negative Med_z: As_supY
+        {"y", -90, -30, 500, 260, 226.19},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.Direz) + " " + std::to_string(c.Med_y) + " " + std::to_string(c.Med_z));
+        s->Med_y(c.Med_y);
+        s->Med_z(c.Med_z);
+        EXPECT_NEAR(s->Vrd_cls(c.Direz), VrdSenzaStaffe(c.bw, c.d, c.AsTesa), 1e-9);
+    }
+}
+
+TEST_F(Taglio, compressed_bars_add_nothing_and_rho1_stops_at_0_02)
+{
+    // 300 × 600, d 560, 5f25 at the bottom (2454.37 mm², ρ1 0.0146): 106.7 kN. Adding 3f25 at the
+    // top leaves it there; 8f25 at the bottom (ρ1 0.0234) reaches the ceiling of ρ1 = 0.02, 118.5 kN.
+    const double f25 = PiGreco() * 25 * 25 / 4;
+    s->Altezza(600);
+    s->H_Utile(560);
+    s->As_inf(5 * f25);
+    s->As_sup(0);
+    const double soloInferiori = s->Vrd_cls("Z");
+    EXPECT_NEAR(soloInferiori, 106.7, 0.05);
+    s->As_sup(3 * f25);
+    EXPECT_DOUBLE_EQ(s->Vrd_cls("Z"), soloInferiori);
+
+    s->As_inf(8 * f25);
+    const double tetto = s->Vrd_cls("Z");
+    EXPECT_NEAR(tetto, 118.5, 0.05);
+    EXPECT_NEAR(tetto, VrdSenzaStaffe(300, 560, 0.02 * 300 * 560), 1e-9);
+    for (double As : {0.02 * 300 * 560, 20000.0}) {
+        SCOPED_TRACE(As);
+        s->As_inf(As);
+        EXPECT_DOUBLE_EQ(s->Vrd_cls("Z"), tetto);
+    }
+    s->As_inf(0.0199 * 300 * 560);
+    EXPECT_LT(s->Vrd_cls("Z"), tetto);
 }
 
 TEST_F(Taglio, size_factor_is_capped_at_two_for_depths_up_to_200_mm)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -70,7 +71,7 @@ TEST_F(Banco, example_section_gives_the_documented_results)
     EXPECT_FALSE(e.Z.has_value());
 
     EXPECT_EQ(e.shear.Ved, 80);
-    EXPECT_EQ(e.shear.Vrd_cls, 76.72574324566405);
+    EXPECT_EQ(e.shear.Vrd_cls, 60.89726277060454);
     EXPECT_EQ(e.shear.Vrsd, 65.14406526483798);
     EXPECT_EQ(e.shear.Vrcd, 438.1155);
     EXPECT_EQ(e.shear.Astaffa, 100.53096491487338);
@@ -163,7 +164,43 @@ TEST_F(Banco, axial_force_outside_the_domain_fails_bending_without_a_ratio)
         EXPECT_FALSE(e.verdicts.bending_ratio.has_value());
         EXPECT_EQ(errori(e)["bending_ratio"], "Ned fuori dal dominio Nrd,Mrd");
         EXPECT_FALSE(e.calcoloFallito); // a failed check, not a failed calculation
+        // No resisting point: no bar stresses, each with the reason.
+        EXPECT_FALSE(e.Y.SigmaInf.has_value());
+        EXPECT_FALSE(e.Y.SigmaSup.has_value());
+        EXPECT_EQ(errori(e)["SigmaInfY"], kNedFuoriDominio);
+        EXPECT_EQ(errori(e)["SigmaSupY"], kNedFuoriDominio);
+        EXPECT_TRUE(e.Y.Mrd.has_value());
     }
+}
+
+TEST_F(Banco, bar_stresses_are_left_out_only_for_the_direction_outside_its_domain)
+{
+    // 300 × 300 column, 3f16 top and bottom, no side bars: its "Z" domain reaches a smaller
+    // compression than its "Y" domain. An axial force between the two lies outside "Z" only.
+    auto s = rettangolo("Pilastro", 300, 300, 0, 10, 0);
+    s->Med_z(10);
+    s->As_infY(0);
+    s->As_supY(0);
+    const EsitoVerifica e0 = VerificaSezione(*s, 0.4);
+    ASSERT_TRUE(e0.Z.has_value());
+    ASSERT_FALSE(e0.Y.N.empty() || e0.Z->N.empty());
+    const double NmaxY = *std::max_element(e0.Y.N.begin(), e0.Y.N.end());
+    const double NmaxZ = *std::max_element(e0.Z->N.begin(), e0.Z->N.end());
+    ASSERT_GT(NmaxY, NmaxZ + 10);
+    s->Ned_x((NmaxY + NmaxZ) / 2);
+    const EsitoVerifica e = VerificaSezione(*s, 0.4);
+    ASSERT_TRUE(e.Z.has_value());
+    EXPECT_FALSE(e.Y.NedFuori);
+    EXPECT_TRUE(e.Z->NedFuori);
+    EXPECT_TRUE(e.Y.SigmaInf.has_value());
+    EXPECT_TRUE(e.Y.SigmaSup.has_value());
+    EXPECT_FALSE(e.Z->SigmaInf.has_value());
+    EXPECT_FALSE(e.Z->SigmaSup.has_value());
+    const auto err = errori(e);
+    EXPECT_EQ(err.count("SigmaInfY"), 0u);
+    EXPECT_EQ(err.at("SigmaInfZ"), kNedFuoriDominio);
+    EXPECT_EQ(err.at("SigmaSupZ"), kNedFuoriDominio);
+    EXPECT_FALSE(e.calcoloFallito);
 }
 
 TEST_F(Banco, axial_force_on_the_first_domain_point_is_inside)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -85,4 +86,35 @@ TEST(Figure, rounded_value_is_the_value_shown)
     EXPECT_EQ(Arrotondato(0.9995, 3), 1.0); // a half rounds away from zero
     EXPECT_EQ(Arrotondato(1.2284, 3), 1.228);
     EXPECT_EQ(Arrotondato(-0.0004, 3), 0.0);
+}
+
+TEST(Figure, number_in_a_column_never_grows_past_its_width)
+{
+    struct Caso {
+        double v;
+        int decimali, larghezza;
+        const char* atteso;
+    } casi[] = {
+        {0.8834, 3, 5, "0,883"},   // fits as it is
+        {9.9994, 3, 5, "9,999"},   // fits as it is
+        {12.3456, 3, 5, "12,35"},  // fewer decimals
+        {153.506, 3, 5, "153,5"},  // fewer decimals
+        {9999.6, 3, 5, "10000"},   // no decimals
+        {99999.4, 3, 5, "99999"},  // no decimals
+        {100000, 3, 5, ">9999"},   // the bound of the column
+        {2000, 3, 6, "2000,0"},    // fewer decimals
+        {123456, 3, 6, "123456"},  // no decimals
+        {1234567, 3, 6, ">99999"}, // the bound of the column
+        {-12.3456, 3, 5, "-12,3"}, // the sign takes a character
+        {-123456, 3, 5, "<-999"},  // the negative bound
+        {1e300, 3, 5, ">9999"},    // far beyond
+        {std::numeric_limits<double>::infinity(), 3, 5, ">9999"},
+        {std::numeric_limits<double>::quiet_NaN(), 3, 5, "n.d."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(NumeroInColonna(c.v, c.decimali, c.larghezza), c.atteso);
+        EXPECT_LE(Caratteri(NumeroInColonna(c.v, c.decimali, c.larghezza)),
+                  static_cast<std::size_t>(c.larghezza));
+    }
 }

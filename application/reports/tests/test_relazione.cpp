@@ -101,7 +101,7 @@ TEST_F(Relazione, example_section_gives_the_whole_report)
                          "\n"
                          " VERIFICA S.L.U. di TAGLIO\n"
                          " Taglio di Calcolo Ved = 80,00 kN\n"
-                         " Resistenza a Taglio CLS. Teso.  Vrd =76,73kN < Ved=80,00kN\n"
+                         " Resistenza a Taglio CLS. Teso.  Vrd =60,90kN < Ved=80,00kN\n"
                          " Si dispone Armatura a Taglio :\n"
                          "\n"
                          " Diametro Staffe: f=  8 mm. ; Passo: P=250 mm. ; n°Braccia=  2\n"
@@ -271,13 +271,13 @@ TEST_F(Relazione, biaxial_verdict_with_a_zero_resisting_moment_is_left_out)
 
 TEST_F(Relazione, shear_chapter_follows_the_concrete_resistance)
 {
-    // Vrd of the concrete alone (76,73 kN) above Ved: the minimum stirrups.
+    // Vrd of the concrete alone (60,90 kN) above Ved: the minimum stirrups.
     auto s = rettangolo("prova", 300, 500, 0, 90, 50);
     EXPECT_EQ(blocco(righe(*s), " VERIFICA S.L.U. di TAGLIO"),
               (std::vector<std::string>{
                   " VERIFICA S.L.U. di TAGLIO",
                   " Taglio di Calcolo Ved = 50,00 kN",
-                  " Resistenza a Taglio CLS. Teso.  Vrd =76,73kN > Ved=50,00kN",
+                  " Resistenza a Taglio CLS. Teso.  Vrd =60,90kN > Ved=50,00kN",
                   " Si dispone Armatura a Taglio minima prevista dalla normativa:",
               }));
     auto r = righe(*s);
@@ -415,6 +415,9 @@ TEST_F(Relazione, axial_force_beyond_the_domain_does_not_verify)
         const auto r = righe(*s);
         EXPECT_EQ(verdetto(r), "    Ned=" + kalvora10::FormatoNumero(Ned, 2) +
                                    " kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+        // No resisting point, so no bar stresses: the member's values at x = 1e-14 are not shown.
+        EXPECT_TRUE(contiene(r, "    σinf,y=   n.d. N/mmq"));
+        EXPECT_TRUE(contiene(r, "    σsup,y=   n.d. N/mmq"));
     }
 }
 
@@ -429,9 +432,16 @@ TEST_F(Relazione, axial_force_beyond_the_z_domain_does_not_verify)
     r->CalcolaNMDominioSezRett("Z", Procedi, msg);
     ASSERT_TRUE(Procedi) << msg;
     s->MrdY(300);                           // as if "Y" had resisted
+    s->SigmaInfY(391.3);
+    s->SigmaSupY(-12.6);
     EXPECT_FALSE(NedFuoriDominio(*s, "Y")); // never computed
     EXPECT_TRUE(NedFuoriDominiVerificati(*s));
-    EXPECT_EQ(verdetto(righe(*s)), "    Ned=5000,00 kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+    const auto righeZ = righe(*s);
+    EXPECT_EQ(verdetto(righeZ), "    Ned=5000,00 kN fuori dal dominio Nrd,Mrd - NON VERIFICA");
+    // Only the stresses of the direction that has no resisting point are left out.
+    for (const char* riga : {"    σinf,y=    391 N/mmq", "    σsup,y=    -13 N/mmq",
+                             "    σinf,z=   n.d. N/mmq", "    σsup,z=   n.d. N/mmq"})
+        EXPECT_TRUE(contiene(righeZ, riga)) << riga;
 
     // With no moment about z the "Z" domain is not a direction checked.
     s->Med_z(0);

@@ -176,9 +176,14 @@ TEST_F(Tabella, bending_ratio_is_judged_as_shown)
         const char* cella;
     };
     const Caso casi[] = {
-        {99.96, 100, " | 1,000 > 1 |"},                                // just below 1, shown as 1,000
-        {99.94, 100, " | 0,999 < 1 |"}, {-50, 100, " | 0,500 < 1 |"},  // magnitude of a negative moment
-        {150, -100, " | 1,500 > 1 |"},  {2000, 1, " |2000,000 > 1 |"}, // wider than its field: written whole
+        {99.96, 100, " | 1,000 > 1 |"}, // just below 1, shown as 1,000
+        {99.94, 100, " | 0,999 < 1 |"},
+        {-50, 100, " | 0,500 < 1 |"}, // magnitude of a negative moment
+        {150, -100, " | 1,500 > 1 |"},
+        // Too wide for the six characters of the column: fewer decimals, then its bound.
+        {2000, 1, " |2000,0 > 1 |"},
+        {123.456, 0.001, " |123456 > 1 |"},
+        {1234.567, 0.001, " |>99999 > 1 |"},
     };
     for (const Caso& c : casi) {
         auto s = rettangolo("prova", 300, 500, 0, c.My, 80);
@@ -186,7 +191,29 @@ TEST_F(Tabella, bending_ratio_is_judged_as_shown)
         const auto r = blocco(*s);
         ASSERT_EQ(r.size(), 7u);
         EXPECT_NE(r[4].find(c.cella), std::string::npos) << r[4];
+        EXPECT_EQ(barre(r[4]), barre(kRiga2Stretta)) << r[4];
     }
+}
+
+TEST_F(Tabella, ratios_too_wide_for_their_columns_keep_the_columns)
+{
+    // Biaxial block with stirrups of 1 mm (Vrd 1,02 kN): line 3 for the actions and the resisting
+    // moments given.
+    auto riga3 = [this](double My, double Tz, double Mz, double MrdY, double MrdZ) {
+        auto s = rettangolo("prova", 300, 500, 0, My, Tz, Mz);
+        s->fStaffe(1);
+        s->MrdY(MrdY);
+        s->MrdZ(MrdZ);
+        const auto r = blocco(*s);
+        return r.size() == 7u ? r[4] : std::string("(blocco incompleto)");
+    };
+    // Ved/Vrd 147,4 and a bending sum of 30 in the five characters of their columns.
+    const std::string largo = riga3(100, 150, 40, 10, 2);
+    EXPECT_NE(largo.find("|30,00 > 1 |"), std::string::npos) << largo;
+    EXPECT_NE(largo.find(" | 147,4 > 1 |"), std::string::npos) << largo;
+    // The bars stand where a block with small ratios puts them.
+    const std::string piccolo = riga3(1, 1, 1, 10, 10);
+    EXPECT_EQ(barre(largo), barre(piccolo)) << largo << "\n" << piccolo;
 }
 
 TEST_F(Tabella, bar_strings_and_description_fill_their_cells)

@@ -63,7 +63,6 @@ inline double LarghezzaT(TipoBordo Bordo, double X, double Bf, double bw, double
 struct GeometriaTaglio {
     double bw_cls = 0;  // web width for the resistance without shear reinforcement, mm
     double d_cls = 0;   // depth for the resistance without shear reinforcement, mm
-    double Asl = 0;     // longitudinal area for the resistance without shear reinforcement, mm²
     double d_rsd = 0;   // depth for the stirrup resistance, mm
     double bw_rcd = 0;  // web width for the strut resistance, mm
     double d_rcd = 0;   // depth for the strut resistance, mm
