@@ -86,10 +86,10 @@ void scrivi(std::ostringstream& out, const Json& v, int rientro, int livello)
 
 } // namespace
 
-std::string TestoJson(const Json& v, int rientro)
+std::string TestoJson(const Json& v, int rientro, int livello)
 {
     std::ostringstream out;
-    scrivi(out, v, rientro, 0);
+    scrivi(out, v, rientro, livello);
     return out.str();
 }
 

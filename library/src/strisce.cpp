@@ -28,9 +28,6 @@ namespace {
 // as k·Δ: only degenerate input (a section kilometres deep, a strip of microns) gets there.
 constexpr std::int64_t kStrisceInTabella = std::int64_t{1} << 22;
 
-// Indices far beyond any table or product, kept well inside the 64-bit range.
-constexpr double kIndiceMassimo = 4.0e18;
-
 // Δ = m·2^e with m odd and short: k·Δ is exact for every k the sweep can reach, and so is the
 // repeated addition.
 bool prodottiEsatti(double delta)
@@ -46,7 +43,7 @@ bool prodottiEsatti(double delta)
 }
 
 // Σ_{j=0}^{n} j^p for p = 0 … 3 (n ≥ −1).
-void sommePotenze(long double n, long double s[4])
+void sommePotenze(double n, double s[4])
 {
     if (n < 0) {
         s[0] = s[1] = s[2] = s[3] = 0;
@@ -68,13 +65,6 @@ GrigliaStrisce::GrigliaStrisce(double delta) : m_delta(delta), m_esatta(prodotti
     }
 }
 
-double GrigliaStrisce::Posizione(std::int64_t k) const noexcept
-{
-    if (!m_esatta && k < static_cast<std::int64_t>(m_y.size()))
-        return m_y[static_cast<std::size_t>(k)];
-    return static_cast<double>(k) * m_delta;
-}
-
 bool GrigliaStrisce::inTabella(std::int64_t k)
 {
     if (k >= kStrisceInTabella)
@@ -91,39 +81,23 @@ bool GrigliaStrisce::inTabella(std::int64_t k)
     return true;
 }
 
-std::int64_t GrigliaStrisce::UltimaFino(double y)
+void GrigliaStrisce::SommeFino(std::int64_t k, double S[4]) const noexcept
 {
-    if (!(y >= 0))
-        return -1;
-    const double q = std::floor(y / m_delta);
-    if (!(q < kIndiceMassimo))
-        return static_cast<std::int64_t>(kIndiceMassimo);
-    auto j = static_cast<std::int64_t>(q);
-    if (!m_esatta)
-        inTabella(j + 2);
-    while (Posizione(j + 1) <= y)
-        ++j;
-    while (j >= 0 && Posizione(j) > y)
-        --j;
-    return j;
-}
-
-void GrigliaStrisce::Somme(std::int64_t da, std::int64_t a, long double S[4]) const noexcept
-{
-    if (!m_esatta && a < static_cast<std::int64_t>(m_s.size())) {
-        const auto& hi = m_s[static_cast<std::size_t>(a)];
-        for (std::size_t p = 0; p < 4; ++p)
-            S[p] = hi[p] - (da > 0 ? m_s[static_cast<std::size_t>(da - 1)][p] : 0);
+    if (k < 0) {
+        S[0] = S[1] = S[2] = S[3] = 0;
         return;
     }
-    long double hi[4], lo[4];
-    sommePotenze(static_cast<long double>(a), hi);
-    sommePotenze(static_cast<long double>(da - 1), lo);
-    const long double D = m_delta;
-    S[0] = hi[0] - lo[0];
-    S[1] = (hi[1] - lo[1]) * D;
-    S[2] = (hi[2] - lo[2]) * D * D;
-    S[3] = (hi[3] - lo[3]) * D * D * D;
+    if (!m_esatta && k < static_cast<std::int64_t>(m_s.size())) {
+        const auto& s = m_s[static_cast<std::size_t>(k)];
+        S[0] = static_cast<double>(s[0]), S[1] = static_cast<double>(s[1]), S[2] = static_cast<double>(s[2]),
+        S[3] = static_cast<double>(s[3]);
+        return;
+    }
+    sommePotenze(static_cast<double>(k), S);
+    const double D = m_delta;
+    S[1] *= D;
+    S[2] *= D * D;
+    S[3] *= D * D * D;
 }
 
 std::int64_t GrigliaStrisce::UltimaPrima(double y)
@@ -170,41 +144,47 @@ void SommaCalcestruzzo::Somma(double fcd, double yG, double xn, double ylim, dou
     const std::int64_t J = m_griglia.UltimaFino(xn);
     const std::int64_t Jl = std::min(J, m_griglia.UltimaFino(ylim));
 
-    // Last index of every stretch of constant width and constant law, increasing.
+    // Last index of every stretch of constant width and constant law, increasing: the changes of
+    // width (already in order) merged with the end of the rectangle zone and the last strip.
     std::array<std::int64_t, 6> fine{};
     int nFine = 0;
     auto aggiungi = [&](std::int64_t f) {
-        if (f >= 0 && f <= J)
+        if (f >= 0 && (nFine == 0 || fine[static_cast<std::size_t>(nFine - 1)] < f))
             fine[static_cast<std::size_t>(nFine++)] = f;
     };
-    for (int i = 0; i < m_nCambi; ++i)
-        aggiungi(m_cambi[static_cast<std::size_t>(i)]);
+    int c = 0;
+    for (; c < m_nCambi && m_cambi[static_cast<std::size_t>(c)] < Jl; ++c)
+        aggiungi(m_cambi[static_cast<std::size_t>(c)]);
     aggiungi(Jl);
+    for (; c < m_nCambi && m_cambi[static_cast<std::size_t>(c)] < J; ++c)
+        aggiungi(m_cambi[static_cast<std::size_t>(c)]);
     aggiungi(J);
-    nFine = ordinaUnici(fine, nFine);
 
-    const long double D = m_griglia.Delta();
-    const long double A = a, X = xn, G = yG;
+    const double D = m_griglia.Delta();
+    const double A = a, X = xn, G = yG;
     // Parabola 2η − η² with η = a·(xn − y), as a polynomial in y.
-    const long double c0 = 2 * A * X - A * A * X * X;
-    const long double c1 = -2 * A + 2 * A * A * X;
-    const long double c2 = -A * A;
+    const double c0 = 2 * A * X - A * A * X * X;
+    const double c1 = -2 * A + 2 * A * A * X;
+    const double c2 = -A * A;
 
-    long double N = 0, M = 0;
+    double N = 0, M = 0;
     std::int64_t inizio = 0;
+    double lo[4] = {0, 0, 0, 0}; // Σ y^p over the strips before the stretch
     for (int i = 0; i < nFine; ++i) {
         const std::int64_t f = fine[static_cast<std::size_t>(i)];
-        long double S[4]; // Σ y^p over the stretch
-        m_griglia.Somme(inizio, f, S);
-        const long double S0 = S[0], S1 = S[1], S2 = S[2], S3 = S[3];
-        const long double w = m_larghezza(m_griglia.Posizione(inizio));
-        const long double k = static_cast<long double>(fcd) * D * w;
+        double hi[4];
+        m_griglia.SommeFino(f, hi);
+        // Σ y^p over the stretch.
+        const double S0 = hi[0] - lo[0], S1 = hi[1] - lo[1], S2 = hi[2] - lo[2], S3 = hi[3] - lo[3];
+        std::copy(hi, hi + 4, lo);
+        const double w = m_larghezza(m_griglia.Posizione(inizio));
+        const double k = static_cast<double>(fcd) * D * w;
         if (f <= Jl) {
             N += k * S0;
             M += k * (G * S0 - S1);
         } else {
-            const long double P0 = c0 * S0 + c1 * S1 + c2 * S2;
-            const long double P1 = c0 * S1 + c1 * S2 + c2 * S3;
+            const double P0 = c0 * S0 + c1 * S1 + c2 * S2;
+            const double P1 = c0 * S1 + c1 * S2 + c2 * S3;
             N += k * P0;
             M += k * (G * P0 - P1);
         }

@@ -7,6 +7,7 @@
 // sweep and is chosen, for the calling thread, with `MetodoStrisceInUso`.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -50,15 +51,38 @@ public:
 
     double Delta() const noexcept { return m_delta; }
     // Index of the last strip with y(k) ≤ y; −1 when none.
-    std::int64_t UltimaFino(double y);
+    std::int64_t UltimaFino(double y)
+    {
+        if (!(y >= 0))
+            return -1;
+        const double q = std::floor(y / m_delta);
+        if (!(q < kIndiceMassimo))
+            return static_cast<std::int64_t>(kIndiceMassimo);
+        auto j = static_cast<std::int64_t>(q);
+        if (!m_esatta)
+            inTabella(j + 2);
+        while (Posizione(j + 1) <= y)
+            ++j;
+        while (j >= 0 && Posizione(j) > y)
+            --j;
+        return j;
+    }
     // Index of the last strip with y(k) < y; −1 when none.
     std::int64_t UltimaPrima(double y);
     // y(k).
-    double Posizione(std::int64_t k) const noexcept;
-    // Σ y(k)^p over k = da … a (0 ≤ da, a ≤ the last index asked of UltimaFino), p = 0 … 3.
-    void Somme(std::int64_t da, std::int64_t a, long double S[4]) const noexcept;
+    double Posizione(std::int64_t k) const noexcept
+    {
+        if (!m_esatta && k < static_cast<std::int64_t>(m_y.size()))
+            return m_y[static_cast<std::size_t>(k)];
+        return static_cast<double>(k) * m_delta;
+    }
+    // Σ y(i)^p over i = 0 … k (k ≤ the last index asked of UltimaFino; −1 for none), p = 0 … 3.
+    void SommeFino(std::int64_t k, double S[4]) const noexcept;
 
 private:
+    // Indices far beyond any table or product, kept well inside the 64-bit range.
+    static constexpr double kIndiceMassimo = 4.0e18;
+
     bool inTabella(std::int64_t k);
 
     double m_delta;
