@@ -99,6 +99,8 @@ int Design(const std::vector<std::string>& argomentiDati, std::ostream& out, std
             kalvora10::clsGenSondrel locale;
             locale.Sezioni()->Add(sezione);
             const EsitoProgetto e = ProgettoArmatureSezione(locale, 1, guida);
+            // The job keeps the designed bars, not the domains' points: memory stays flat.
+            sezione->LiberaDomini();
             // Each log entry on one line: the side-bar copy, which the editor breaks before its bar
             // string, is joined here.
             for (const RigaLog& riga : guida.Righe())

@@ -316,8 +316,9 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         if (!(k.fcd > 0) && x7 > 2 * k.H)
             x7 = 2 * k.H;
 
-        // Room for the points of the usual sweep: regions 1 to 6 and a last region of about H.
-        const double previsti = (x6 - x0 + k.H) / k.s + 16;
+        // Room for the points of the usual sweep: regions 1 to 6 and a last region that ends
+        // about a third of H beyond the far face.
+        const double previsti = (x6 - x0 + 0.35 * k.H) / k.s + 16;
         if (previsti > 0 && previsti < 1.0e6) {
             p.N.reserve(static_cast<std::size_t>(previsti));
             p.M.reserve(static_cast<std::size_t>(previsti));
@@ -342,8 +343,13 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         return;
     }
 
-    // Step 6: the points are already in kN and kN·m.
+    // Step 6: the points are already in kN and kN·m. Lists that outgrew their room give back
+    // what they do not use, as they stay on the section.
     const std::size_t n = p.xn.size();
+    if (p.N.capacity() > n + n / 8 + 16) {
+        p.N.shrink_to_fit();
+        p.M.shrink_to_fit();
+    }
     std::vector<double>& Nk = p.N;
     std::vector<double>& Mk = p.M;
 

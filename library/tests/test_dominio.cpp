@@ -431,3 +431,27 @@ TEST(Dominio, closed_form_points_match_the_strip_by_strip_sum)
         }
     }
 }
+
+TEST(Dominio, freed_lists_read_as_never_computed_and_keep_the_results)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->As_infY(402);
+    s->As_supY(402);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    s->CalcolaNMDominioSezRett("Z", ok, msg);
+    const double mrdY = s->MrdY(), mrdZ = s->MrdZ(), xnY = s->xnY();
+    s->LiberaDomini();
+    std::vector<double> v{7};
+    for (auto q : {&clsSezione::Ny_Dominio, &clsSezione::My_Dominio, &clsSezione::Nz_Dominio,
+                   &clsSezione::Mz_Dominio})
+        EXPECT_THROW(((*s).*q)(v), Errore);
+    EXPECT_EQ(v, std::vector<double>{7});
+    EXPECT_EQ(s->MrdY(), mrdY);
+    EXPECT_EQ(s->MrdZ(), mrdZ);
+    EXPECT_EQ(s->xnY(), xnY);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_NO_THROW(s->Ny_Dominio(v));
+}
