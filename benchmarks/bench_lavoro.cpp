@@ -49,9 +49,9 @@ void Comando(benchmark::State& stato, const char* comando)
         const int esito = sondrel::cli::Esegui({comando, file, "-j", j}, nulla, nulla);
         benchmark::DoNotOptimize(esito);
     }
-    stato.counters["ms_per_sezione"] =
-        benchmark::Counter(static_cast<double>(stato.iterations()) * kSezioni * 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of real time per section (shown with its SI prefix: "1.1m" is 1.1 ms).
+    stato.counters["per_sezione"] = benchmark::Counter(static_cast<double>(stato.iterations()) * kSezioni,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Design1000Sezioni(benchmark::State& stato)
