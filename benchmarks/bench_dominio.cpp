@@ -1,10 +1,16 @@
-// Time of one "Y" interaction domain of the worked-example sections.
+// Time of one "Y" interaction domain of the worked-example sections, with the concrete strips
+// summed in closed form (the normal path) and strip by strip (the reference), side by side; and
+// the whole verification of the example job's section (every block, no output).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "job/job.hpp"
 #include "kalvora10/kalvora10.hpp"
+#include "model/verifica.hpp"
+#include "strisce.hpp"
 
 using namespace kalvora10;
 
@@ -16,6 +22,11 @@ void Materiali(clsGenSondrel& g)
                             14.17, 1.19, "B450C", 450, 1.15, 200000, 391.3, 0.0019565, 0.01);
 }
 
+MetodoStrisce metodo(const benchmark::State& stato)
+{
+    return stato.range(0) == 0 ? MetodoStrisce::FormaChiusa : MetodoStrisce::PerStrisce;
+}
+
 void BM_DominioRettangolo300x500(benchmark::State& stato)
 {
     clsGenSondrel g;
@@ -24,14 +35,16 @@ void BM_DominioRettangolo300x500(benchmark::State& stato)
     s->As_inf(603.19);
     s->As_sup(603.19);
     Materiali(g);
+    const MetodoStrisceInUso uso(metodo(stato));
     bool ok = false;
     std::string msg;
     for (auto _ : stato) {
         s->CalcolaNMDominioSezRett("Y", ok, msg);
         benchmark::DoNotOptimize(s->MrdY());
     }
+    stato.SetLabel(stato.range(0) == 0 ? "forma chiusa" : "per strisce");
 }
-BENCHMARK(BM_DominioRettangolo300x500)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DominioRettangolo300x500)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_DominioT800x600(benchmark::State& stato)
 {
@@ -41,13 +54,29 @@ void BM_DominioT800x600(benchmark::State& stato)
     s->As_inf(1206.37);
     s->As_sup(307.88);
     Materiali(g);
+    const MetodoStrisceInUso uso(metodo(stato));
     bool ok = false;
     std::string msg;
     for (auto _ : stato) {
         s->CalcolaNMDominioSezT("Y", ok, msg);
         benchmark::DoNotOptimize(s->MrdY());
     }
+    stato.SetLabel(stato.range(0) == 0 ? "forma chiusa" : "per strisce");
 }
-BENCHMARK(BM_DominioT800x600)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DominioT800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The example job's section as the batch tool loads it, verified as `verify` verifies it.
+void BM_VerificaSezioneEsempio(benchmark::State& stato)
+{
+    clsGenSondrel g;
+    std::vector<sondrel::VoceLavoro> voci;
+    sondrel::ApriLavoro(std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json", g, voci);
+    auto s = g.Sezioni()->Item(1);
+    for (auto _ : stato) {
+        const sondrel::EsitoVerifica e = sondrel::VerificaSezione(*s, voci[0].Wlim);
+        benchmark::DoNotOptimize(e.verdicts.bending);
+    }
+}
+BENCHMARK(BM_VerificaSezioneEsempio)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

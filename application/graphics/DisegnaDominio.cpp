@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QList>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -231,23 +233,39 @@ void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDo
         t.dis_testo();
     }
 
-    // Step 11: the curve, growing point by point, and the list.
+    // Step 11: the curve and the list. The rows are added in one batch and the curve drawn as one
+    // path, which the surface shows growing from the lower-left corner of the plot (Nmin, 0). A
+    // fault at a point ends the curve and the list there, the row of that point listed.
     const std::size_t n = NumeroPunti(Ncurva);
-    float xPrec = x0, yPrec = y0;
-    for (std::size_t i = 1; i <= n; ++i) {
-        const double Ni = Punto(Ncurva, i);
-        const double Mi = Punto(Mcurva, i);
-        auto* riga = new QTreeWidgetItem(&lista, QStringList{TestoZero(Ni), TestoZero(Mi)});
-        riga->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        riga->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        lista.scrollToItem(riga);
-        const auto x = static_cast<float>(s.X(Ni));
-        const auto y = static_cast<float>(s.Y(Mi));
-        superficie.Linea(xPrec, yPrec, x, y, ColoreCurva());
-        xPrec = x;
-        yPrec = y;
-        superficie.Aggiorna();
+    QList<QTreeWidgetItem*> righe;
+    righe.reserve(static_cast<qsizetype>(n));
+    QPolygonF curva;
+    curva.reserve(static_cast<qsizetype>(n + 1));
+    curva << QPointF(x0, y0);
+    const auto mostra = [&] {
+        lista.addTopLevelItems(righe);
+        if (!righe.isEmpty())
+            lista.scrollToItem(righe.back());
+        if (curva.size() > 1)
+            superficie.PolilineaCrescente(curva, ColoreCurva());
+    };
+    try {
+        for (std::size_t i = 1; i <= n; ++i) {
+            const double Ni = Punto(Ncurva, i);
+            const double Mi = Punto(Mcurva, i);
+            auto* riga = new QTreeWidgetItem(QStringList{TestoZero(Ni), TestoZero(Mi)});
+            riga->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+            riga->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            righe.append(riga);
+            const auto x = static_cast<float>(s.X(Ni));
+            const auto y = static_cast<float>(s.Y(Mi));
+            curva << QPointF(x, y);
+        }
+    } catch (...) {
+        mostra();
+        throw;
     }
+    mostra();
 
     // Step 12: M axis through N = 0, with its arrow head.
     const auto xM = static_cast<float>(x0 - Dividi(e.Nmin * W, e.Nmax - e.Nmin));

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPen>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -14,10 +15,29 @@ namespace
 
 constexpr double kMmPerPollice = 25.4;
 
+// The curve of a plot grows in a quarter of a second: visible, and never in the way.
+int g_durataCrescitaMs = 250;
+
 } // namespace
+
+int SuperficieDominio::DurataCrescitaMs()
+{
+    return g_durataCrescitaMs;
+}
+
+void SuperficieDominio::DurataCrescitaMs(int ms)
+{
+    g_durataCrescitaMs = std::max(ms, 0);
+}
 
 SuperficieDominio::SuperficieDominio(QWidget* parent) : QFrame(parent)
 {
+    connect(&m_crescita, &QTimer::timeout, this, [this] {
+        if (m_orologioCrescita.elapsed() >= g_durataCrescitaMs)
+            fineCrescita();
+        else
+            update();
+    });
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_carattere = QFont(QStringLiteral("Arial"));
     m_carattere.setPointSizeF(8.25);
@@ -101,6 +121,7 @@ QPainter* SuperficieDominio::DC()
 
 void SuperficieDominio::Pulisci()
 {
+    fineCrescita();
     QPainter& p = pittore();
     const QPainter::CompositionMode modo = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -117,6 +138,53 @@ void SuperficieDominio::Linea(float x1, float y1, float x2, float y2, const QCol
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawLine(punto(x1, y1), punto(x2, y2));
     p.setPen(QPen(ColorePrimoPiano(), 0));
+}
+
+void SuperficieDominio::Polilinea(const QPolygonF& puntiMm, const QColor& colore)
+{
+    QPolygonF px;
+    px.reserve(puntiMm.size());
+    for (const QPointF& q : puntiMm)
+        px << QPointF(PixelX(q.x()), PixelY(q.y()));
+    QPainter& p = pittore();
+    p.setPen(QPen(colore, 0, Qt::SolidLine));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawPolyline(px);
+    p.setPen(QPen(ColorePrimoPiano(), 0));
+}
+
+void SuperficieDominio::PolilineaCrescente(const QPolygonF& puntiMm, const QColor& colore)
+{
+    fineCrescita();
+    if (g_durataCrescitaMs <= 0 || puntiMm.size() < 2) {
+        Polilinea(puntiMm, colore);
+        Aggiorna();
+        return;
+    }
+    pittore();
+    m_primaDellaCurva = m_immagine.copy();
+    Polilinea(puntiMm, colore);
+    m_curvaPx.clear();
+    m_curvaPx.reserve(puntiMm.size());
+    for (const QPointF& q : puntiMm)
+        m_curvaPx << QPointF(PixelX(q.x()), PixelY(q.y()));
+    m_coloreCurva = colore;
+    m_ridisegniCrescita = 0;
+    const QScreen* schermo = screen();
+    const double hz = schermo && schermo->refreshRate() > 1 ? schermo->refreshRate() : 60.0;
+    m_crescita.start(std::max(1, static_cast<int>(std::lround(1000.0 / hz))));
+    m_orologioCrescita.start();
+    update();
+}
+
+void SuperficieDominio::fineCrescita()
+{
+    if (!m_crescita.isActive())
+        return;
+    m_crescita.stop();
+    m_primaDellaCurva = QPixmap();
+    m_curvaPx.clear();
+    update();
 }
 
 void SuperficieDominio::CerchioPieno(float x, float y, float raggio)
@@ -160,7 +228,19 @@ void SuperficieDominio::paintEvent(QPaintEvent* evento)
     QPainter p(this);
     const QRect interna = contentsRect();
     p.setClipRect(interna);
-    p.drawPixmap(interna.topLeft(), m_immagine);
+    if (!m_crescita.isActive()) {
+        p.drawPixmap(interna.topLeft(), m_immagine);
+        return;
+    }
+    // The drawing before the line, and the line up to the point its time has reached.
+    ++m_ridisegniCrescita;
+    p.drawPixmap(interna.topLeft(), m_primaDellaCurva);
+    const double frazione = std::min(1.0, static_cast<double>(m_orologioCrescita.elapsed()) /
+                                              std::max(g_durataCrescitaMs, 1));
+    const auto n = std::max<qsizetype>(2, static_cast<qsizetype>(std::ceil(frazione * m_curvaPx.size())));
+    p.translate(interna.topLeft());
+    p.setPen(QPen(m_coloreCurva, 0, Qt::SolidLine));
+    p.drawPolyline(m_curvaPx.constData(), static_cast<int>(std::min(n, m_curvaPx.size())));
 }
 
 void SuperficieDominio::resizeEvent(QResizeEvent* evento)

@@ -16,8 +16,11 @@
 #include <QFont>
 #include <QFrame>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QString>
+#include <QTimer>
 
 namespace sondrel
 {
@@ -41,6 +44,20 @@ public:
     // A one-pixel line between two points given in mm.
     void Linea(float x1, float y1, float x2, float y2, const QColor& colore,
                StileLinea stile = StileLinea::Continua);
+    // A one-pixel solid line through points given in mm, drawn as one path.
+    void Polilinea(const QPolygonF& puntiMm, const QColor& colore);
+    // The same line, shown growing from its first point to its last over DurataCrescitaMs(), one
+    // repaint per frame of the screen. The drawing holds the whole line at once (Immagine()); the
+    // window shows the drawing as it was before the line plus the part grown so far, and what is
+    // drawn after the line appears when the growth ends. Pulisci() ends a growth.
+    void PolilineaCrescente(const QPolygonF& puntiMm, const QColor& colore);
+    // Whether a line is growing, and the repaints of the last growth.
+    bool InCrescita() const { return m_crescita.isActive(); }
+    int RidisegniCrescita() const { return m_ridisegniCrescita; }
+    // How long a line takes to grow, ms, for every surface; 0 shows it whole at once.
+    static int DurataCrescitaMs();
+    static void DurataCrescitaMs(int ms);
+
     // A circle of radius `raggio` mm (horizontal scale) centred on (x, y) mm, outlined in the
     // foreground colour and filled with the fill colour (both black).
     void CerchioPieno(float x, float y, float raggio);
@@ -85,9 +102,20 @@ private:
     // painter active on it.
     QPainter& pittore();
 
+    // Ends a growth: the window shows the whole drawing again.
+    void fineCrescita();
+
     QPixmap m_immagine;
     QPainter m_pittore;
     QFont m_carattere;
+
+    // The growing line: the drawing before it, its points in logical pixels, its colour.
+    QPixmap m_primaDellaCurva;
+    QPolygonF m_curvaPx;
+    QColor m_coloreCurva;
+    QElapsedTimer m_orologioCrescita;
+    QTimer m_crescita; // one tick per frame
+    int m_ridisegniCrescita = 0;
 };
 
 } // namespace sondrel

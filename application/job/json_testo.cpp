@@ -1,96 +1,134 @@
 #include "job/json_testo.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace sondrel
 {
-
-std::string TestoNumero(double x)
-{
-    if (!std::isfinite(x))
-        return "null";
-    if (x == 0 && std::signbit(x))
-        return "-0.0";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
-}
 
 namespace
 {
 
 using Json = nlohmann::ordered_json;
 
+// x as TestoNumero writes it, appended to out.
+void accodaNumero(std::string& out, double x)
+{
+    if (!std::isfinite(x)) {
+        out += "null";
+        return;
+    }
+    if (x == 0 && std::signbit(x)) {
+        out += "-0.0";
+        return;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out.append(buf, r.ptr);
+}
+
+// A key as JSON text: plain printable ASCII as it is, between quotes; anything else escaped by the
+// library.
+void accodaChiave(std::string& out, const std::string& chiave)
+{
+    const bool semplice = std::all_of(chiave.begin(), chiave.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (semplice) {
+        out += '"';
+        out += chiave;
+        out += '"';
+    } else {
+        out += Json(chiave).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
 bool semplice(const Json& v)
 {
     return !v.is_object() && !v.is_array();
 }
 
-void scrivi(std::ostringstream& out, const Json& v, int rientro, int livello)
+void scrivi(std::string& out, const Json& v, int rientro, int livello)
 {
-    // A negative indentation writes everything on one line.
-    const auto riga = [rientro](int n) {
-        return rientro < 0 ? std::string(" ")
-                           : "\n" + std::string(static_cast<std::size_t>(rientro * n), ' ');
+    // A new line indented to level n; a negative indentation writes everything on one line.
+    const auto aCapo = [&out, rientro](int n) {
+        if (rientro < 0) {
+            out += ' ';
+            return;
+        }
+        out += '\n';
+        out.append(static_cast<std::size_t>(rientro * n), ' ');
     };
-    const std::string a_capo = riga(livello + 1);
-    const std::string chiusura = riga(livello);
     switch (v.type()) {
     case Json::value_t::object: {
         if (v.empty()) {
-            out << "{}";
+            out += "{}";
             return;
         }
-        out << '{';
+        out += '{';
         bool primo = true;
         for (auto it = v.begin(); it != v.end(); ++it) {
-            out << (primo ? "" : ",") << a_capo
-                << Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) << ": ";
+            if (!primo)
+                out += ',';
+            aCapo(livello + 1);
+            accodaChiave(out, it.key());
+            out += ": ";
             scrivi(out, it.value(), rientro, livello + 1);
             primo = false;
         }
-        out << chiusura << '}';
+        aCapo(livello);
+        out += '}';
         return;
     }
     case Json::value_t::array: {
         if (v.empty()) {
-            out << "[]";
+            out += "[]";
             return;
         }
-        bool tuttiSemplici = true;
-        for (const auto& e : v)
-            tuttiSemplici = tuttiSemplici && semplice(e);
-        out << '[';
+        const bool tuttiSemplici = std::all_of(v.begin(), v.end(), semplice);
+        out += '[';
         bool primo = true;
         for (const auto& e : v) {
-            if (tuttiSemplici)
-                out << (primo ? "" : ", ");
-            else
-                out << (primo ? "" : ",") << a_capo;
+            if (tuttiSemplici) {
+                if (!primo)
+                    out += ", ";
+            } else {
+                if (!primo)
+                    out += ',';
+                aCapo(livello + 1);
+            }
             scrivi(out, e, rientro, livello + 1);
             primo = false;
         }
-        out << (tuttiSemplici ? "" : chiusura) << ']';
+        if (!tuttiSemplici)
+            aCapo(livello);
+        out += ']';
         return;
     }
     case Json::value_t::number_float:
-        out << TestoNumero(v.get<double>());
+        accodaNumero(out, v.get<double>());
         return;
     default:
-        out << v.dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += v.dump(-1, ' ', false, Json::error_handler_t::replace);
         return;
     }
 }
 
 } // namespace
 
-std::string TestoJson(const Json& v, int rientro)
+std::string TestoNumero(double x)
 {
-    std::ostringstream out;
-    scrivi(out, v, rientro, 0);
-    return out.str();
+    std::string testo;
+    accodaNumero(testo, x);
+    return testo;
+}
+
+std::string TestoJson(const Json& v, int rientro, int livello)
+{
+    std::string out;
+    scrivi(out, v, rientro, livello);
+    return out;
 }
 
 } // namespace sondrel

@@ -16,7 +16,8 @@ namespace sondrel
 std::string TestoNumero(double x);
 
 // v as indented JSON text (rientro spaces per level; a negative rientro writes one line), without
-// a final line feed.
-std::string TestoJson(const nlohmann::ordered_json& v, int rientro = 2);
+// a final line feed. `livello` is the nesting level v stands at in an enclosing document: its
+// inner lines are indented as they would be there.
+std::string TestoJson(const nlohmann::ordered_json& v, int rientro = 2, int livello = 0);
 
 } // namespace sondrel

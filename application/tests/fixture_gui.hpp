@@ -20,6 +20,7 @@
 
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
+#include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "shell/ModSondrel.hpp"
@@ -193,6 +194,10 @@ inline void Digita(QLineEdit* campo, const QString& testo)
     else
         QTest::keyClicks(campo, testo);
 }
+
+// The plots show their curves whole at once: a test reads a finished picture without waiting for
+// the curve to grow (the growth itself is tested on the plot surface).
+inline const bool kCurveSubitoIntere = (SuperficieDominio::DurataCrescitaMs(0), true);
 
 // What every editor test starts and ends with: a fresh manager and a watchdog for modal boxes;
 // at the end the editor is destroyed, no unexpected box may have appeared and no busy pointer may

@@ -119,6 +119,8 @@ private slots:
 
         trave = TraveEsempio(gestore);
         CalcolaDominio(*trave, "Y");
+        // The curves show whole at once, except in the test of their growth.
+        SuperficieDominio::DurataCrescitaMs(0);
     }
 
     void init()
@@ -495,6 +497,49 @@ private slots:
         // Growing the surface keeps the drawing in its corner.
         Dimensiona(170, 95);
         QCOMPARE(Schermo().copy(prima.rect()), prima);
+    }
+
+    // The curve grows over a quarter of a second, one repaint per frame, while the drawing is
+    // already whole; the plot itself returns at once. What follows the curve (the points, their
+    // labels) shows when the growth ends; a new plot ends a growth.
+    void la_curva_cresce_a_ogni_fotogramma()
+    {
+        DisegnaDominio("Y", *trave, *superficie, *lista);
+        const QImage intera = Schermo();
+        const QImage disegno = superficie->Immagine().toImage();
+
+        SuperficieDominio::DurataCrescitaMs(250);
+        QElapsedTimer tempo;
+        tempo.start();
+        DisegnaDominio("Y", *trave, *superficie, *lista);
+        const qint64 disegnoMs = tempo.elapsed();
+        QVERIFY(superficie->InCrescita());
+        QCOMPARE(superficie->Immagine().toImage(), disegno);
+        QTest::qWait(60);
+        const QImage crescita = Schermo();
+        const int bluCrescita = Conta(crescita, crescita.rect(), ColoreCurva(), 30);
+        const int bluIntera = Conta(intera, intera.rect(), ColoreCurva(), 30);
+        QVERIFY2(bluCrescita < bluIntera, qPrintable(QStringLiteral("%1 %2").arg(bluCrescita).arg(bluIntera)));
+        QVERIFY(QTest::qWaitFor([this] { return !superficie->InCrescita(); }, 1000));
+        const qint64 totaleMs = tempo.elapsed();
+        QCOMPARE(Schermo(), intera);
+        SuperficieDominio::DurataCrescitaMs(0);
+
+        const int punti = lista->topLevelItemCount();
+        qInfo("plot %lld ms, curve grown in %lld ms, %d repaints for %d points", disegnoMs, totaleMs,
+              superficie->RidisegniCrescita(), punti);
+        QVERIFY(totaleMs <= 400); // 250 ms and the last frame, with room for a busy machine
+        QVERIFY(superficie->RidisegniCrescita() >= 2);
+        QVERIFY(superficie->RidisegniCrescita() <= 40); // per frame, never per point
+        QVERIFY(punti > 600);
+
+        // A new plot during a growth ends it.
+        SuperficieDominio::DurataCrescitaMs(250);
+        DisegnaDominio("Y", *trave, *superficie, *lista);
+        QVERIFY(superficie->InCrescita());
+        SuperficieDominio::DurataCrescitaMs(0);
+        superficie->Pulisci();
+        QVERIFY(!superficie->InCrescita());
     }
 
     void schermata_della_trave_300x500()

@@ -2,10 +2,13 @@
 // run as the editor's "Progetto Armature", with its log on standard output.
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "comandi/cli.hpp"
+#include "comandi/notifica_console.hpp"
+#include "comandi/pool.hpp"
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "model/progetto_armature.hpp"
@@ -37,8 +40,12 @@ int erroreUso(std::ostream& err, const std::string& testo)
 
 } // namespace
 
-int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+int Design(const std::vector<std::string>& argomentiDati, std::ostream& out, std::ostream& err)
 {
+    std::vector<std::string> argomenti = argomentiDati;
+    const auto lavoratori = LeggiLavoratori("design", argomenti, err);
+    if (!lavoratori)
+        return kEsitoUso;
     std::optional<std::string> file, uscita;
     for (std::size_t k = 0; k < argomenti.size(); ++k) {
         const std::string& a = argomenti[k];
@@ -68,32 +75,57 @@ int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         return kEsitoUso;
     }
 
+    // Each section is designed in a manager of its own holding just that section (the design
+    // members act on the manager's current section); the section itself is the job's, so that the
+    // designed job can be written.
     int esito = kEsitoOk;
     const int totale = gestore.Sezioni()->Count();
-    for (int k = 1; k <= totale; ++k) {
-        const std::string prefisso = "sondrel-cli design: sezione " + std::to_string(k) + ": ";
-        out << "Sezione " << k << ": " << gestore.Sezioni()->Item(k)->DescrSezione() << '\n';
+    InOrdine(
+        static_cast<std::size_t>(totale), *lavoratori,
+        [&](std::size_t i) {
+            const int k = static_cast<int>(i + 1);
+            const std::string prefisso = "sondrel-cli design: sezione " + std::to_string(k) + ": ";
+            const auto sezione = gestore.Sezioni()->Item(k);
+            TestoSezione t;
+            t.out = "Sezione " + std::to_string(k) + ": " + sezione->DescrSezione() + '\n';
 
-        // The message boxes of the run (a registration fault, "Taglio Eccessivo") go to standard
-        // error, as the library's own do.
-        GuidaLavoro guida(voci[static_cast<std::size_t>(k - 1)].Wlim,
-                          [&](const std::string& testo) { err << prefisso << suUnaRiga(testo) << '\n'; });
-        const EsitoProgetto e = ProgettoArmatureSezione(gestore, static_cast<std::int16_t>(k), guida);
-        // Each log entry on one line: the side-bar copy, which the editor breaks before its bar
-        // string, is joined here.
-        for (const RigaLog& riga : guida.Righe())
-            out << riga.testo << riga.ferri << '\n';
-        out << '\n';
-        out.flush();
+            // The message boxes of the run (a registration fault, "Taglio Eccessivo") go to standard
+            // error, as the library's own do.
+            std::ostringstream messaggi;
+            const NotificheDelThread notifiche(messaggi);
+            GuidaLavoro guida(voci[i].Wlim, [&](const std::string& testo) {
+                messaggi << prefisso << suUnaRiga(testo) << '\n';
+            });
+            kalvora10::clsGenSondrel locale;
+            locale.Sezioni()->Add(sezione);
+            const EsitoProgetto e = ProgettoArmatureSezione(locale, 1, guida);
+            // The job keeps the designed bars, not the domains' points: memory stays flat.
+            sezione->LiberaDomini();
+            // Each log entry on one line: the side-bar copy, which the editor breaks before its bar
+            // string, is joined here.
+            for (const RigaLog& riga : guida.Righe())
+                t.out += riga.testo + riga.ferri + '\n';
+            t.out += '\n';
 
-        if (e.fine == FineProgetto::RegistrazioneRifiutata) {
-            err << prefisso << "sezione non progettata.\n";
-            esito = kEsitoCalcolo;
-        } else if (e.fine == FineProgetto::CalcoloFallito) {
-            err << prefisso << "calcolo non riuscito: " << suUnaRiga(e.msg) << '\n';
-            esito = kEsitoCalcolo;
-        }
-    }
+            if (e.fine == FineProgetto::RegistrazioneRifiutata) {
+                messaggi << prefisso << "sezione non progettata.\n";
+                t.fallita = true;
+            } else if (e.fine == FineProgetto::CalcoloFallito) {
+                messaggi << prefisso << "calcolo non riuscito: " << suUnaRiga(e.msg) << '\n';
+                t.fallita = true;
+            }
+            t.err = messaggi.str();
+            return t;
+        },
+        [&](std::size_t i, TestoSezione& t) {
+            gestore.SezioneCorrente(static_cast<std::int16_t>(i + 1));
+            out << t.out;
+            out.flush();
+            err << t.err;
+            if (t.fallita)
+                esito = kEsitoCalcolo;
+            return true;
+        });
 
     if (uscita) {
         try {

@@ -6,6 +6,21 @@
 namespace sondrel::cli
 {
 
+namespace
+{
+thread_local std::ostream* t_flusso = nullptr;
+}
+
+NotificheDelThread::NotificheDelThread(std::ostream& flusso) : m_prima(t_flusso)
+{
+    t_flusso = &flusso;
+}
+
+NotificheDelThread::~NotificheDelThread()
+{
+    t_flusso = m_prima;
+}
+
 void NotificaConsole::MessaggioCritico(const std::string& titolo, const std::string& testo)
 {
     std::string riga;
@@ -14,8 +29,9 @@ void NotificaConsole::MessaggioCritico(const std::string& titolo, const std::str
             continue;
         riga += (c == '\n') ? ' ' : c;
     }
-    m_flusso << titolo << ": " << riga << '\n';
-    m_flusso.flush();
+    std::ostream& flusso = t_flusso ? *t_flusso : m_flusso;
+    flusso << titolo << ": " << riga << '\n';
+    flusso.flush();
 }
 
 NotificaInstallata::NotificaInstallata(std::ostream& flusso)

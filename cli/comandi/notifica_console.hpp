@@ -22,6 +22,20 @@ private:
     std::ostream& m_flusso;
 };
 
+// While it lives, the messages raised on the calling thread go to `flusso` instead of the stream
+// of the installed NotificaConsole: a worker keeps its section's messages with its other output.
+class NotificheDelThread
+{
+public:
+    explicit NotificheDelThread(std::ostream& flusso);
+    ~NotificheDelThread();
+    NotificheDelThread(const NotificheDelThread&) = delete;
+    NotificheDelThread& operator=(const NotificheDelThread&) = delete;
+
+private:
+    std::ostream* m_prima;
+};
+
 // Installs a NotificaConsole on a stream for its lifetime, then restores the silent default.
 class NotificaInstallata
 {

@@ -1,9 +1,14 @@
 // sondrel-cli report JOB [--extended | --table]: the text of the editor's results page for every
 // section of a job, styles dropped.
+#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "comandi/argomenti.hpp"
 #include "comandi/cli.hpp"
+#include "comandi/copia_sezione.hpp"
+#include "comandi/pool.hpp"
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/formato.hpp"
@@ -22,88 +27,137 @@ namespace
 // W.lim as the editor's field shows it ("0,4").
 std::string TestoWlim(double Wlim) { return kalvora10::FormatoBreve(Wlim); }
 
-void SegnalaCalcolo(std::ostream& err, int posizione, const EsitoVerifica& e)
+std::string SegnalaCalcolo(int posizione, const EsitoVerifica& e)
 {
-    err << "sondrel-cli report: sezione " << posizione << ": calcolo non riuscito per";
+    std::string testo = "sondrel-cli report: sezione " + std::to_string(posizione) + ": calcolo non riuscito per";
     const char* separatore = " ";
-    for (const auto& [nome, testo] : e.errors) {
-        err << separatore << nome;
+    for (const auto& [nome, errore] : e.errors) {
+        testo += separatore + nome;
         separatore = ", ";
     }
-    err << ".\n";
+    return testo + ".\n";
+}
+
+// The worker's own copy of section k (the checks leave their results on it).
+std::shared_ptr<kalvora10::clsSezione> sezioneDiLavoro(const kalvora10::clsGenSondrel& gestore, int k)
+{
+    auto originale = gestore.Sezioni()->Item(k);
+    auto copia = CopiaSezione(*originale);
+    return copia ? copia : originale;
 }
 
 // Every section in job order: verified in full, then its extended report and an empty line. The
 // report writer starts by emptying its area, so each section gets an area of its own.
 bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci,
-                     std::ostream& out, std::ostream& err)
+                     unsigned lavoratori, std::ostream& out, std::ostream& err)
 {
     bool tutteRiuscite = true;
-    const auto& lista = gestore.Sezioni();
-    for (int k = 1; k <= lista->Count(); ++k) {
-        const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
-        auto sezione = lista->Item(k);
-        // Data the editor would refuse: the stop line and the check's message in place of the report.
-        if (const auto guasto = ControllaDatiSezione(*sezione, voce.Wlim)) {
-            tutteRiuscite = false;
-            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E1) << ' ' << k << '\n';
+    InOrdine(
+        static_cast<std::size_t>(gestore.Sezioni()->Count()), lavoratori,
+        [&](std::size_t i) {
+            const int k = static_cast<int>(i + 1);
+            const auto sezione = sezioneDiLavoro(gestore, k);
+            TestoSezione t;
+            // Data the editor would refuse: the stop line and the check's message in place of
+            // the report.
+            if (const auto guasto = ControllaDatiSezione(*sezione, voci[i].Wlim)) {
+                t.fallita = true;
+                t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E1) + ' ' +
+                        std::to_string(k) + '\n';
+                ScrittoreTesto testo;
+                ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
+                t.out = testo.Testo() + "\n\n";
+                return t;
+            }
+            const EsitoVerifica e = VerificaSezione(*sezione, voci[i].Wlim);
+            if (e.calcoloFallito) {
+                t.fallita = true;
+                t.err = SegnalaCalcolo(k, e);
+            }
             ScrittoreTesto testo;
-            ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
-            out << testo.Testo() << "\n\n";
-            continue;
-        }
-        const EsitoVerifica e = VerificaSezione(*sezione, voce.Wlim);
-        if (e.calcoloFallito) {
-            tutteRiuscite = false;
-            SegnalaCalcolo(err, k, e);
-        }
-        ScrittoreTesto testo;
-        ScriviRelazione(testo, *sezione, TestoWlim(voce.Wlim));
-        out << testo.Testo() << '\n';
-    }
+            ScriviRelazione(testo, *sezione, TestoWlim(voci[i].Wlim));
+            t.out = testo.Testo() + '\n';
+            return t;
+        },
+        [&](std::size_t, TestoSezione& t) {
+            tutteRiuscite = tutteRiuscite && !t.fallita;
+            err << t.err;
+            out << t.out;
+            return true;
+        });
     return tutteRiuscite;
 }
 
 // The all-sections table of one kind, as the editor of that kind writes it: each section verified
 // first, its header and block, the closing line; a section that cannot be verified stops the table.
 bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci, int tipo,
-                   ScrittoreTesto& testo, std::ostream& err)
+                   unsigned lavoratori, std::ostream& out, std::ostream& err)
 {
-    StringheTabella stringhe;
-    bool scritta = false;
-    const auto& lista = gestore.Sezioni();
-    for (int k = 1; k <= lista->Count(); ++k) {
-        const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
-        if (voce.tipo != tipo)
-            continue;
-        gestore.SezioneCorrente(static_cast<std::int16_t>(k));
-        // Data the editor would refuse stop the table, as the editor's table stops.
-        if (const auto guasto = ControllaDatiSezione(*lista->Item(k), voce.Wlim)) {
-            if (tipo == kSezioneT) // the T editor writes the header before it checks the fields
-                ScriviIntest_Tabella(testo, *lista->Item(k), stringhe);
-            ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
-            testo.Scrivi("\n", StileEtichetta());
-            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E1) << ' ' << k << '\n';
-            return false;
-        }
-        if (!ScriviSezioneVerificata(testo, *lista->Item(k), k, TestoWlim(voce.Wlim), stringhe)) {
-            // The stop ends with the failure text, the last thing in the editor's area; here a
-            // table of the other kind may follow, and every line of the output ends with a line feed.
-            testo.Scrivi("\n", StileEtichetta());
-            err << "sondrel-cli report: " << MessaggioInterruzione(CodiceInterruzione::E2) << ' ' << k << '\n';
-            return false;
-        }
-        scritta = true;
-    }
-    if (scritta)
-        ScriviChiusuraTabella(testo, stringhe);
-    return true;
+    std::vector<int> posizioni; // the sections of this kind, in job order
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (voci[i].tipo == tipo)
+            posizioni.push_back(static_cast<int>(i + 1));
+
+    bool riuscita = true;
+    std::string chiusura;
+    InOrdine(
+        posizioni.size(), lavoratori,
+        [&](std::size_t i) {
+            const int k = posizioni[i];
+            const auto sezione = sezioneDiLavoro(gestore, k);
+            StringheTabella stringhe;
+            ScrittoreTesto testo;
+            TestoSezione t;
+            const double Wlim = voci[static_cast<std::size_t>(k - 1)].Wlim;
+            // Data the editor would refuse stop the table, as the editor's table stops; the T
+            // editor writes the header before it checks the fields.
+            if (const auto guasto = ControllaDatiSezione(*sezione, Wlim)) {
+                if (tipo == kSezioneT)
+                    ScriviIntest_Tabella(testo, *sezione, stringhe);
+                ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
+                testo.Scrivi("\n", StileEtichetta());
+                t.fallita = true;
+                t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E1) + ' ' +
+                        std::to_string(k) + '\n';
+                t.out = testo.Testo();
+                return t;
+            }
+            if (!ScriviSezioneVerificata(testo, *sezione, k, TestoWlim(voci[static_cast<std::size_t>(k - 1)].Wlim),
+                                         stringhe)) {
+                // The stop ends with the failure text, the last thing in the editor's area; here a
+                // table of the other kind may follow, and every line of the output ends with a line feed.
+                testo.Scrivi("\n", StileEtichetta());
+                t.fallita = true;
+                t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E2) + ' ' +
+                        std::to_string(k) + '\n';
+            } else {
+                ScrittoreTesto fine;
+                ScriviChiusuraTabella(fine, stringhe);
+                t.chiusura = fine.Testo();
+            }
+            t.out = testo.Testo();
+            return t;
+        },
+        [&](std::size_t i, TestoSezione& t) {
+            gestore.SezioneCorrente(static_cast<std::int16_t>(posizioni[i]));
+            out << t.out;
+            err << t.err;
+            chiusura = std::move(t.chiusura);
+            riuscita = !t.fallita;
+            return riuscita;
+        });
+    out << chiusura;
+    return riuscita;
 }
 
 } // namespace
 
-int Report(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+int Report(const std::vector<std::string>& argomentiDati, std::ostream& out, std::ostream& err)
 {
+    std::vector<std::string> argomenti = argomentiDati;
+    const auto lavoratori = LeggiLavoratori("report", argomenti, err);
+    if (!lavoratori)
+        return kEsitoUso;
     const auto a = LeggiArgomenti("report", argomenti, {"--extended", "--table"}, false, err);
     if (!a)
         return kEsitoUso;
@@ -125,13 +179,11 @@ int Report(const std::vector<std::string>& argomenti, std::ostream& out, std::os
 
     bool riuscito = true;
     if (estesa) {
-        riuscito = RelazioniEstese(gestore, voci, out, err);
+        riuscito = RelazioniEstese(gestore, voci, *lavoratori, out, err);
     } else {
-        ScrittoreTesto testo;
-        const bool rett = TabellaDiTipo(gestore, voci, kSezioneRettangolare, testo, err);
-        const bool t = TabellaDiTipo(gestore, voci, kSezioneT, testo, err);
+        const bool rett = TabellaDiTipo(gestore, voci, kSezioneRettangolare, *lavoratori, out, err);
+        const bool t = TabellaDiTipo(gestore, voci, kSezioneT, *lavoratori, out, err);
         riuscito = rett && t;
-        out << testo.Testo();
     }
     out.flush();
     return riuscito ? kEsitoOk : kEsitoCalcolo;

@@ -7,6 +7,8 @@
 
 #include "comandi/argomenti.hpp"
 #include "comandi/cli.hpp"
+#include "comandi/copia_sezione.hpp"
+#include "comandi/pool.hpp"
 #include "job/job.hpp"
 #include "job/json_testo.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
@@ -108,8 +110,12 @@ Json bloccoRifiutato(int posizione, int tipo, const std::string& messaggio)
 
 } // namespace
 
-int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+int Verify(const std::vector<std::string>& argomentiDati, std::ostream& out, std::ostream& err)
 {
+    std::vector<std::string> argomenti = argomentiDati;
+    const auto lavoratori = LeggiLavoratori("verify", argomenti, err);
+    if (!lavoratori)
+        return kEsitoUso;
     const auto a = LeggiArgomenti("verify", argomenti, {"--domain"}, false, err);
     if (!a)
         return kEsitoUso;
@@ -124,34 +130,48 @@ int Verify(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         return kEsitoUso;
     }
 
+    // {"sections": [ … ]} written one section at a time, as the whole document would be indented.
     int esito = kEsitoOk;
-    Json sezioni = Json::array();
     const auto& lista = gestore.Sezioni();
-    for (int k = 1; k <= lista->Count(); ++k) {
-        const VoceLavoro& voce = voci[static_cast<std::size_t>(k - 1)];
-        // Data the editor would refuse are not verified: every block and verdict is null.
-        if (const auto guasto = ControllaDatiSezione(*lista->Item(k), voce.Wlim)) {
-            esito = kEsitoCalcolo;
-            err << "sondrel-cli verify: sezione " << k << ": " << guasto->messaggio << '\n';
-            sezioni.push_back(bloccoRifiutato(k, voce.tipo, guasto->messaggio));
-            continue;
-        }
-        const EsitoVerifica e = VerificaSezione(*lista->Item(k), voce.Wlim);
-        if (e.calcoloFallito) {
-            esito = kEsitoCalcolo;
-            err << "sondrel-cli verify: sezione " << k << ": calcolo non riuscito per";
-            const char* separatore = " ";
-            for (const auto& [nome, testo] : e.errors) {
-                err << separatore << nome;
-                separatore = ", ";
+    const auto n = static_cast<std::size_t>(lista->Count());
+    out << "{\n  \"sections\": " << (n == 0 ? "[]" : "[");
+    InOrdine(
+        n, *lavoratori,
+        [&](std::size_t i) {
+            const int k = static_cast<int>(i + 1);
+            const VoceLavoro& voce = voci[i];
+            TestoSezione t;
+            const auto originale = lista->Item(k);
+            // Data the editor would refuse are not verified: every block and verdict is null.
+            if (const auto guasto = ControllaDatiSezione(*originale, voce.Wlim)) {
+                t.fallita = true;
+                t.err = "sondrel-cli verify: sezione " + std::to_string(k) + ": " + guasto->messaggio + "\n";
+                t.out = TestoJson(bloccoRifiutato(k, voce.tipo, guasto->messaggio), 2, 2);
+                return t;
             }
-            err << ".\n";
-        }
-        sezioni.push_back(bloccoSezione(k, voce.tipo, e, conPunti));
-    }
-    Json risultato;
-    risultato["sections"] = std::move(sezioni);
-    out << TestoJson(risultato) << '\n';
+            const auto copia = CopiaSezione(*originale);
+            const EsitoVerifica e = VerificaSezione(copia ? *copia : *originale, voce.Wlim);
+            if (e.calcoloFallito) {
+                t.fallita = true;
+                t.err = "sondrel-cli verify: sezione " + std::to_string(k) + ": calcolo non riuscito per";
+                const char* separatore = " ";
+                for (const auto& [nome, testo] : e.errors) {
+                    t.err += separatore + nome;
+                    separatore = ", ";
+                }
+                t.err += ".\n";
+            }
+            t.out = TestoJson(bloccoSezione(k, voce.tipo, e, conPunti), 2, 2);
+            return t;
+        },
+        [&](std::size_t i, TestoSezione& t) {
+            if (t.fallita)
+                esito = kEsitoCalcolo;
+            err << t.err;
+            out << (i == 0 ? "" : ",") << "\n    " << t.out;
+            return true;
+        });
+    out << (n == 0 ? "" : "\n  ]") << "\n}\n";
     out.flush();
     return esito;
 }

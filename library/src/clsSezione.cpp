@@ -47,6 +47,14 @@ void copiaLista(const std::optional<std::vector<double>>& lista, std::vector<dou
 
 } // namespace
 
+void clsSezione::LiberaDomini() noexcept
+{
+    m_NY.reset();
+    m_MY.reset();
+    m_NZ.reset();
+    m_MZ.reset();
+}
+
 void clsSezione::Ny_Dominio(std::vector<double>& Matr) const { copiaLista(m_NY, Matr); }
 void clsSezione::My_Dominio(std::vector<double>& Matr) const { copiaLista(m_MY, Matr); }
 void clsSezione::Nz_Dominio(std::vector<double>& Matr) const { copiaLista(m_NZ, Matr); }

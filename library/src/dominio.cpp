@@ -5,9 +5,11 @@
 // Concrete: parabola-rectangle law with fixed strain ratios; steel: elastic-perfectly plastic.
 // Forces are summed in N and N·mm and stored in kN and kN·m.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "kalvora10/aritmetica.hpp"
@@ -25,20 +27,22 @@ using aritmetica::Finito;
 // Above this many points a direction is refused: the lists would not fit in memory.
 constexpr std::size_t kPuntiMassimi = 20'000'000;
 
-// Strips integrated one by one before the sweep switches to summing them in closed form.
-// Every practical section stays far below it; only degenerate input (a concrete with almost
-// no strength swept through the whole last region, a section kilometres deep) reaches it.
+// The strip-by-strip reference integrates this many strips one by one, then goes on in closed
+// form: only degenerate input (a concrete with almost no strength swept through the whole last
+// region, a section kilometres deep) reaches it.
 constexpr double kStrisceMassime = 2.0e8;
 
+// The points in the layout of the stored lists: N (kN) and M (kN·m) with position 0 holding 0,
+// and the neutral-axis depth of each point (mm) from position 0.
 struct Punti {
-    std::vector<double> N, M, xn; // N, N·mm, mm; in sweep order
+    std::vector<double> N{0.0}, M{0.0}, xn;
+    std::vector<unsigned char> regione; // strain region of each point, from position 0 like xn
 };
 
 struct DatiSweep {
     double H, d, cp, c, As1, As2, yG;
     double fcd, fyd, Es, ecu, eyd, eud;
     double s, delta;
-    LarghezzaStrisce larghezza;
 };
 
 // Stress of the compressed-face bars for the regions 3 to 7 (and the ε2 ≥ 0 branch of region 2).
@@ -49,7 +53,10 @@ inline double sigmaCompressa(double e2, double eyd, double fyd, double Es)
 
 class Sweep {
 public:
-    explicit Sweep(const DatiSweep& dati) : k(dati) {}
+    Sweep(const DatiSweep& dati, const LarghezzaStrisce& larghezza)
+        : k(dati), m_cls(larghezza, dati.delta), m_metodo(MetodoStrisceCorrente())
+    {
+    }
 
     double Nx3 = 0; // N of the first point of region 4, N
 
@@ -62,13 +69,21 @@ public:
                 x = 1e-20;
             double N = 0, M = 0;
             Punto(regione, x, N, M);
-            if (regione == 4 && xn == m_x3)
-                Nx3 = N;
-            if (p.N.size() >= kPuntiMassimi)
+            // Where the sweep decides on a value (the last point, the stress switch at Nx3),
+            // it decides on the reference sum, so that the decision is the reference's one.
+            if (regione == 7 && std::fabs(M) <= 1e-9 * std::fabs(N) * (k.H + std::fabs(x)))
+                PuntoDiRiferimento(regione, x, N, M);
+            if (regione == 4 && xn == m_x3) {
+                double Nrif = N, Mrif = M;
+                PuntoDiRiferimento(regione, x, Nrif, Mrif);
+                Nx3 = Nrif;
+            }
+            if (p.xn.size() >= kPuntiMassimi)
                 throw Errore(CodiceErrore::MemoriaInsufficiente);
-            p.N.push_back(N);
-            p.M.push_back(M);
+            p.N.push_back(N / 1000);
+            p.M.push_back(M / 1000000);
             p.xn.push_back(x);
+            p.regione.push_back(static_cast<unsigned char>(regione));
             if (regione == 7 && M <= 0)
                 break;
             const double prossimo = xn + k.s;
@@ -79,6 +94,18 @@ public:
     }
 
     void ImpostaX3(double x3) { m_x3 = x3; }
+
+    // Whether the points are already the strip-by-strip reference.
+    bool Riferimento() const noexcept { return m_metodo == MetodoStrisce::PerStrisce; }
+
+    // One point with its concrete summed strip by strip (N, N·mm).
+    void PuntoDiRiferimento(int regione, double xn, double& N, double& M)
+    {
+        const MetodoStrisce prima = m_metodo;
+        m_metodo = MetodoStrisce::PerStrisce;
+        Punto(regione, xn, N, M);
+        m_metodo = prima;
+    }
 
 private:
     void Punto(int regione, double xn, double& N, double& M)
@@ -133,9 +160,13 @@ private:
     // Concrete strips from the compressed face down to the neutral axis.
     void Calcestruzzo(int regione, double xn, double ylim, double a, double& Nc, double& Mc)
     {
+        if (m_metodo == MetodoStrisce::FormaChiusa) {
+            m_cls.Somma(k.fcd, k.yG, xn, ylim, a, Nc, Mc);
+            return;
+        }
         const double strisce = xn / k.delta + 1;
         if (m_lavoro + strisce > kStrisceMassime) {
-            SommaStrisceChiusa(k.larghezza, k.fcd, k.delta, k.yG, xn, ylim, a, Nc, Mc);
+            m_cls.Somma(k.fcd, k.yG, xn, ylim, a, Nc, Mc);
             return;
         }
         m_lavoro += strisce;
@@ -150,7 +181,7 @@ private:
                 const double eta = regioni23 ? 5 * (xn - y) / dmx : 1.75 * (xn - y) / xn;
                 sc = k.fcd * (2 * eta - eta * eta);
             }
-            const double f = sc * k.delta * k.larghezza(y);
+            const double f = sc * k.delta * m_cls.Larghezza()(y);
             Nc += f;
             Mc += f * (k.yG - y);
         }
@@ -158,9 +189,65 @@ private:
     }
 
     const DatiSweep& k;
+    SommaCalcestruzzo m_cls;
+    MetodoStrisce m_metodo;
     double m_x3 = 0;
     double m_lavoro = 0;
 };
+
+// The two points (positions 1 … n of the lists) between which step 7 interpolates the resisting
+// moment at Ned; {0, 0} when Ned lies outside the points. The same scan as step 7.
+std::pair<std::size_t, std::size_t> forcella(const Punti& p, double Ned)
+{
+    const std::size_t n = p.xn.size();
+    if (n == 0)
+        return {0, 0};
+    double Nlo = p.N[1], Nhi = p.N[1];
+    std::size_t jlo = 0, jhi = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (p.N[j] <= Ned) {
+            Nlo = p.N[j];
+            jlo = j;
+        }
+        if (p.N[j] >= Ned) {
+            Nhi = p.N[j];
+            jhi = j;
+        }
+        if (Ned > Nhi || Nlo > Ned)
+            continue;
+        return {jlo, jhi};
+    }
+    return {0, 0};
+}
+
+// The points that bracket Ned summed again strip by strip, until the bracket rests on reference
+// points: the resisting moment, which the checks and the report print in full, keeps the digits
+// of the reference sum. A Ned equal to the N of a point keeps that point as it is.
+void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned)
+{
+    if (sweep.Riferimento())
+        return;
+    std::size_t rifatti[8] = {};
+    std::size_t nRifatti = 0;
+    while (nRifatti + 2 <= 8) {
+        const auto [jlo, jhi] = forcella(p, Ned);
+        if (jlo == 0 || jlo == jhi)
+            return;
+        bool nuovi = false;
+        for (std::size_t j : {jlo, jhi}) {
+            if (std::find(rifatti, rifatti + nRifatti, j) != rifatti + nRifatti)
+                continue;
+            double N = 0, M = 0;
+            sweep.PuntoDiRiferimento(p.regione[j - 1], p.xn[j - 1], N, M);
+            p.N[j] = N / 1000;
+            p.M[j] = M / 1000000;
+            rifatti[nRifatti++] = j;
+            nuovi = true;
+        }
+        if (!nuovi)
+            return;
+    }
+}
 
 } // namespace
 
@@ -213,8 +300,8 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         k.H = g.H;
         k.d = k.H - k.c;
         k.yG = Finito(g.yG);
-        k.larghezza = g.sezioneT ? LarghezzaStrisce(g.bordo, g.Bf, g.bw, g.t, g.Ht)
-                                 : LarghezzaStrisce(g.B);
+        const LarghezzaStrisce larghezza = g.sezioneT ? LarghezzaStrisce(g.bordo, g.Bf, g.bw, g.t, g.Ht)
+                                                      : LarghezzaStrisce(g.B);
 
         const double x0 = Dividi(k.eud * k.cp - k.eyd * k.d, k.eud - k.eyd);
         const double x1 = 0;
@@ -229,12 +316,22 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         if (!(k.fcd > 0) && x7 > 2 * k.H)
             x7 = 2 * k.H;
 
-        Sweep sweep(k);
+        // Room for the points of the usual sweep: regions 1 to 6 and a last region that ends
+        // about a third of H beyond the far face.
+        const double previsti = (x6 - x0 + 0.35 * k.H) / k.s + 16;
+        if (previsti > 0 && previsti < 1.0e6) {
+            p.N.reserve(static_cast<std::size_t>(previsti));
+            p.M.reserve(static_cast<std::size_t>(previsti));
+            p.xn.reserve(static_cast<std::size_t>(previsti));
+        }
+
+        Sweep sweep(k, larghezza);
         sweep.ImpostaX3(x3);
         const double limiti[8] = {x0, x1, x2, x3, x4, x5, x6, x7};
         for (int r = 1; r <= 7; ++r)
             sweep.Regione(r, limiti[r - 1], limiti[r], p);
         Nx3 = sweep.Nx3;
+        forcellaDiRiferimento(sweep, p, Ned_x());
     } catch (const Errore& e) {
         Procedi = false;
         msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + '\n' + e.what();
@@ -246,13 +343,15 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         return;
     }
 
-    // Step 6: units.
-    const std::size_t n = p.N.size();
-    std::vector<double> Nk(n + 1, 0.0), Mk(n + 1, 0.0);
-    for (std::size_t j = 0; j < n; ++j) {
-        Nk[j + 1] = p.N[j] / 1000;
-        Mk[j + 1] = p.M[j] / 1000000;
+    // Step 6: the points are already in kN and kN·m. Lists that outgrew their room give back
+    // what they do not use, as they stay on the section.
+    const std::size_t n = p.xn.size();
+    if (p.N.capacity() > n + n / 8 + 16) {
+        p.N.shrink_to_fit();
+        p.M.shrink_to_fit();
     }
+    std::vector<double>& Nk = p.N;
+    std::vector<double>& Mk = p.M;
 
     // Step 7: resisting moment at Ned, interpolated in N between the bracketing points.
     const double Ned = Ned_x();

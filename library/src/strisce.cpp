@@ -1,38 +1,49 @@
 #include "strisce.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace kalvora10 {
 
-std::vector<double> LarghezzaStrisce::Cambi() const
+int LarghezzaStrisce::Cambi(std::array<double, 2>& p) const noexcept
 {
     if (!m_T)
-        return {};
+        return 0;
     switch (m_bordo) {
-    case TipoBordo::Superiore: return {m_t};
-    case TipoBordo::Inferiore: return {m_Ht - m_t};
-    default: return {(m_Bf - m_bw) / 2, (m_Bf + m_bw) / 2};
+    case TipoBordo::Superiore: p[0] = m_t; return 1;
+    case TipoBordo::Inferiore: p[0] = m_Ht - m_t; return 1;
+    default:
+        p[0] = (m_Bf - m_bw) / 2;
+        p[1] = (m_Bf + m_bw) / 2;
+        return 2;
     }
 }
 
+// --- Strip positions ---------------------------------------------------------------------------
+
 namespace {
 
-// Last strip index j ≥ −1 with j·Δ ≤ y (−1 when none).
-long double ultimoIndice(double y, double delta)
+// Beyond this many strips the table of repeated sums stops growing and the positions are taken
+// as k·Δ: only degenerate input (a section kilometres deep, a strip of microns) gets there.
+constexpr std::int64_t kStrisceInTabella = std::int64_t{1} << 22;
+
+// Δ = m·2^e with m odd and short: k·Δ is exact for every k the sweep can reach, and so is the
+// repeated addition.
+bool prodottiEsatti(double delta)
 {
-    if (y < 0)
-        return -1;
-    long double j = std::floor(static_cast<long double>(y) / delta);
-    while ((j + 1) * delta <= y)
-        j += 1;
-    while (j >= 0 && j * delta > y)
-        j -= 1;
-    return j;
+    if (!(delta > 0) || !std::isfinite(delta))
+        return true; // one strip at most: y(0) = 0, and y(1) is not below any depth
+    int e = 0;
+    const double f = std::frexp(delta, &e);
+    auto m = static_cast<std::int64_t>(std::ldexp(f, 53));
+    while ((m & 1) == 0)
+        m >>= 1;
+    return m < (std::int64_t{1} << 21); // k < 2^32 strips stay exact
 }
 
 // Σ_{j=0}^{n} j^p for p = 0 … 3 (n ≥ −1).
-void sommePotenze(long double n, long double s[4])
+void sommePotenze(double n, double s[4])
 {
     if (n < 0) {
         s[0] = s[1] = s[2] = s[3] = 0;
@@ -46,55 +57,134 @@ void sommePotenze(long double n, long double s[4])
 
 } // namespace
 
-void SommaStrisceChiusa(const LarghezzaStrisce& larghezza, double fcd, double delta, double yG,
-                        double xn, double ylim, double a, double& Nc, double& Mc)
+GrigliaStrisce::GrigliaStrisce(double delta) : m_delta(delta), m_esatta(prodottiEsatti(delta))
 {
-    const long double J = ultimoIndice(xn, delta);
-    const long double Jl = std::min(J, ultimoIndice(ylim, delta));
-
-    // Index boundaries of constant width and constant law.
-    std::vector<long double> fine{Jl, J};
-    for (double p : larghezza.Cambi()) {
-        // A change at p: strips up to p on one side; for the inclusive lower limit of the web
-        // (left and right faces) the strips below p are on the other side, hence both indices.
-        const long double j = ultimoIndice(p, delta);
-        fine.push_back(j);
-        if (j >= 0 && j * delta == p)
-            fine.push_back(j - 1);
+    if (!m_esatta) {
+        m_y.push_back(0.0);
+        m_s.push_back({1, 0, 0, 0});
     }
-    std::sort(fine.begin(), fine.end());
-    fine.erase(std::unique(fine.begin(), fine.end()), fine.end());
+}
 
-    const long double D = delta;
-    const long double A = a, X = xn, G = yG;
+bool GrigliaStrisce::inTabella(std::int64_t k)
+{
+    if (k >= kStrisceInTabella)
+        return false;
+    while (static_cast<std::int64_t>(m_y.size()) <= k) {
+        const double prossima = m_y.back() + m_delta;
+        if (!(prossima > m_y.back()))
+            return false; // the addition no longer moves: the table ends here
+        m_y.push_back(prossima);
+        const long double y = prossima;
+        const auto& s = m_s.back();
+        m_s.push_back({s[0] + 1, s[1] + y, s[2] + y * y, s[3] + y * y * y});
+    }
+    return true;
+}
+
+void GrigliaStrisce::SommeFino(std::int64_t k, double S[4]) const noexcept
+{
+    if (k < 0) {
+        S[0] = S[1] = S[2] = S[3] = 0;
+        return;
+    }
+    if (!m_esatta && k < static_cast<std::int64_t>(m_s.size())) {
+        const auto& s = m_s[static_cast<std::size_t>(k)];
+        S[0] = static_cast<double>(s[0]), S[1] = static_cast<double>(s[1]), S[2] = static_cast<double>(s[2]),
+        S[3] = static_cast<double>(s[3]);
+        return;
+    }
+    sommePotenze(static_cast<double>(k), S);
+    const double D = m_delta;
+    S[1] *= D;
+    S[2] *= D * D;
+    S[3] *= D * D * D;
+}
+
+std::int64_t GrigliaStrisce::UltimaPrima(double y)
+{
+    const std::int64_t j = UltimaFino(y);
+    return (j >= 0 && Posizione(j) == y) ? j - 1 : j;
+}
+
+// --- Closed-form sum ---------------------------------------------------------------------------
+
+namespace {
+
+// Sorts the first n indices of a small array in place and drops repeats; returns the new count.
+template <std::size_t L> int ordinaUnici(std::array<std::int64_t, L>& v, int n)
+{
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && v[static_cast<std::size_t>(j - 1)] > v[static_cast<std::size_t>(j)]; --j)
+            std::swap(v[static_cast<std::size_t>(j - 1)], v[static_cast<std::size_t>(j)]);
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+        if (m == 0 || v[static_cast<std::size_t>(m - 1)] != v[static_cast<std::size_t>(i)])
+            v[static_cast<std::size_t>(m++)] = v[static_cast<std::size_t>(i)];
+    return m;
+}
+
+} // namespace
+
+SommaCalcestruzzo::SommaCalcestruzzo(const LarghezzaStrisce& larghezza, double delta)
+    : m_larghezza(larghezza), m_griglia(delta)
+{
+    std::array<double, 2> p{};
+    const int n = m_larghezza.Cambi(p);
+    for (int i = 0; i < n; ++i) {
+        // The strips before p, the one exactly at p (if any), the ones after: three stretches.
+        m_cambi[static_cast<std::size_t>(m_nCambi++)] = m_griglia.UltimaPrima(p[static_cast<std::size_t>(i)]);
+        m_cambi[static_cast<std::size_t>(m_nCambi++)] = m_griglia.UltimaFino(p[static_cast<std::size_t>(i)]);
+    }
+    m_nCambi = ordinaUnici(m_cambi, m_nCambi);
+}
+
+void SommaCalcestruzzo::Somma(double fcd, double yG, double xn, double ylim, double a, double& Nc,
+                              double& Mc)
+{
+    const std::int64_t J = m_griglia.UltimaFino(xn);
+    const std::int64_t Jl = std::min(J, m_griglia.UltimaFino(ylim));
+
+    // Last index of every stretch of constant width and constant law, increasing: the changes of
+    // width (already in order) merged with the end of the rectangle zone and the last strip.
+    std::array<std::int64_t, 6> fine{};
+    int nFine = 0;
+    auto aggiungi = [&](std::int64_t f) {
+        if (f >= 0 && (nFine == 0 || fine[static_cast<std::size_t>(nFine - 1)] < f))
+            fine[static_cast<std::size_t>(nFine++)] = f;
+    };
+    int c = 0;
+    for (; c < m_nCambi && m_cambi[static_cast<std::size_t>(c)] < Jl; ++c)
+        aggiungi(m_cambi[static_cast<std::size_t>(c)]);
+    aggiungi(Jl);
+    for (; c < m_nCambi && m_cambi[static_cast<std::size_t>(c)] < J; ++c)
+        aggiungi(m_cambi[static_cast<std::size_t>(c)]);
+    aggiungi(J);
+
+    const double D = m_griglia.Delta();
+    const double A = a, X = xn, G = yG;
     // Parabola 2η − η² with η = a·(xn − y), as a polynomial in y.
-    const long double c0 = 2 * A * X - A * A * X * X;
-    const long double c1 = -2 * A + 2 * A * A * X;
-    const long double c2 = -A * A;
+    const double c0 = 2 * A * X - A * A * X * X;
+    const double c1 = -2 * A + 2 * A * A * X;
+    const double c2 = -A * A;
 
-    long double N = 0, M = 0;
-    long double inizio = 0;
-    for (long double f : fine) {
-        if (f < inizio)
-            continue;
-        if (f > J)
-            break;
-        long double hi[4], lo[4];
-        sommePotenze(f, hi);
-        sommePotenze(inizio - 1, lo);
-        // Σ y^p over the piece, y = jΔ.
-        const long double S0 = hi[0] - lo[0];
-        const long double S1 = (hi[1] - lo[1]) * D;
-        const long double S2 = (hi[2] - lo[2]) * D * D;
-        const long double S3 = (hi[3] - lo[3]) * D * D * D;
-        const long double w = larghezza(static_cast<double>(inizio * D));
-        const long double k = static_cast<long double>(fcd) * D * w;
+    double N = 0, M = 0;
+    std::int64_t inizio = 0;
+    double lo[4] = {0, 0, 0, 0}; // Σ y^p over the strips before the stretch
+    for (int i = 0; i < nFine; ++i) {
+        const std::int64_t f = fine[static_cast<std::size_t>(i)];
+        double hi[4];
+        m_griglia.SommeFino(f, hi);
+        // Σ y^p over the stretch.
+        const double S0 = hi[0] - lo[0], S1 = hi[1] - lo[1], S2 = hi[2] - lo[2], S3 = hi[3] - lo[3];
+        std::copy(hi, hi + 4, lo);
+        const double w = m_larghezza(m_griglia.Posizione(inizio));
+        const double k = static_cast<double>(fcd) * D * w;
         if (f <= Jl) {
             N += k * S0;
             M += k * (G * S0 - S1);
         } else {
-            const long double P0 = c0 * S0 + c1 * S1 + c2 * S2;
-            const long double P1 = c0 * S1 + c1 * S2 + c2 * S3;
+            const double P0 = c0 * S0 + c1 * S1 + c2 * S2;
+            const double P1 = c0 * S1 + c1 * S2 + c2 * S3;
             N += k * P0;
             M += k * (G * P0 - P1);
         }
@@ -102,6 +192,27 @@ void SommaStrisceChiusa(const LarghezzaStrisce& larghezza, double fcd, double de
     }
     Nc = static_cast<double>(N);
     Mc = static_cast<double>(M);
+}
+
+// --- Method in force ---------------------------------------------------------------------------
+
+namespace {
+thread_local MetodoStrisce t_metodo = MetodoStrisce::FormaChiusa;
+}
+
+MetodoStrisceInUso::MetodoStrisceInUso(MetodoStrisce metodo) : m_prima(t_metodo)
+{
+    t_metodo = metodo;
+}
+
+MetodoStrisceInUso::~MetodoStrisceInUso()
+{
+    t_metodo = m_prima;
+}
+
+MetodoStrisce MetodoStrisceCorrente() noexcept
+{
+    return t_metodo;
 }
 
 } // namespace kalvora10

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixture_sezioni.hpp"
+#include "strisce.hpp"
 
 using namespace kalvora10;
 using kalvora10::prova::RettangoloEsempio;
@@ -351,4 +352,106 @@ TEST(Dominio, T_in_Z_and_hogging_take_the_right_faces)
     const double mrdZ = s->MrdZ();
     s->CalcolaNMDominioSezT("Z", ok, msg);
     EXPECT_EQ(s->MrdZ(), mrdZ); // symmetric about the web
+}
+
+TEST(Dominio, closed_form_points_match_the_strip_by_strip_sum)
+{
+    // Rectangles and T, every compressed face, both directions, strips of 1, 0.5 and 2 mm (and two
+    // inexact ones), covers on and off the strip boundaries, flanges ending on a strip or not.
+    struct Caso {
+        bool T;
+        double B, Bi, H, t, cInf, cSup, Med_y, Med_z, DeltaX;
+    };
+    const Caso casi[] = {
+        {false, 300, 0, 500, 0, 40, 40, 90, 0, 1},
+        {false, 300, 0, 500, 0, 40, 40, -90, 0, 0.5},
+        {false, 300, 0, 500, 0, 40, 40, 90, 30, 2},
+        {false, 300, 0, 500, 0, 37.3, 41.5, 90, -30, 1},
+        {false, 400, 0, 1200, 0, 52, 48, -300, 80, 0.5},
+        {false, 250, 0, 250, 0, 30.5, 30.25, 20, 20, 2},
+        {false, 300, 0, 500, 0, 40, 40, 90, 30, 0.1},
+        {true, 800, 300, 600, 150, 40, 40, 100, 0, 1},
+        {true, 800, 300, 600, 150, 40, 40, -100, 30, 0.5},
+        {true, 800, 300, 600, 150, 40, 40, 100, -30, 2},
+        {true, 1000, 250, 700, 120.5, 45.5, 38, 150, 40, 1},
+        {true, 1000, 250, 700, 120.5, 45.5, 38, -150, -40, 0.5},
+        {true, 700, 301, 550, 151, 35, 35, 80, 25, 2},
+        {true, 800, 300, 600, 150, 40, 40, -100, 30, 0.3},
+    };
+    for (const Caso& c : casi) {
+        clsGenSondrel g;
+        std::shared_ptr<clsSezione> s;
+        if (c.T) {
+            g.CreaSezT("Trave", "", c.B, c.Bi, c.H, c.t, c.cInf, c.cSup, c.Med_y, c.Med_z, 50, 0, 0, 2, 16, 16);
+        } else {
+            g.CreaSezRett("Pilastro", "", c.B, c.H, c.cInf, c.cSup, c.Med_y, c.Med_z, 50, 0, 0, 2, 16, 16);
+        }
+        s = g.Sezioni()->Item(1);
+        prova::MaterialiEsempio(g);
+        s->As_inf(1206.37);
+        s->As_sup(402.12);
+        s->As_infY(603.19);
+        s->As_supY(308);
+        s->DeltaX(c.DeltaX);
+        for (const std::string direz : {"Y", "Z"}) {
+            auto calcola = [&](MetodoStrisce metodo) {
+                const MetodoStrisceInUso uso(metodo);
+                bool ok = false;
+                std::string msg;
+                if (c.T)
+                    std::dynamic_pointer_cast<clsSezT>(s)->CalcolaNMDominioSezT(direz, ok, msg);
+                else
+                    std::dynamic_pointer_cast<clsSezRett>(s)->CalcolaNMDominioSezRett(direz, ok, msg);
+                EXPECT_TRUE(ok) << msg;
+                return direz == "Y" ? LeggiY(*s) : LeggiZ(*s);
+            };
+            const Dominio rif = calcola(MetodoStrisce::PerStrisce);
+            const double MrdRif = direz == "Y" ? s->MrdY() : s->MrdZ();
+            const Dominio chiusa = calcola(MetodoStrisce::FormaChiusa);
+            const double Mrd = direz == "Y" ? s->MrdY() : s->MrdZ();
+            const std::string caso = direz + (c.T ? " T " : " R ") + std::to_string(c.H) + " Δ " +
+                                     std::to_string(c.DeltaX) + " Med " + std::to_string(c.Med_y);
+            ASSERT_EQ(chiusa.n(), rif.n()) << caso;
+            ASSERT_GT(rif.n(), 100u) << caso;
+            // Each point relative to itself; where the curve nears an axis (below a tenth of the
+            // domain's largest value), relative to that tenth: there the strip-by-strip sum
+            // itself carries the rounding of a thousand terms cancelling out.
+            double Nmax = 0, Mmax = 0;
+            for (std::size_t j = 1; j <= rif.n(); ++j) {
+                Nmax = std::max(Nmax, std::fabs(rif.N[j]));
+                Mmax = std::max(Mmax, std::fabs(rif.M[j]));
+            }
+            for (std::size_t j = 1; j <= rif.n(); ++j) {
+                ASSERT_NEAR(chiusa.N[j], rif.N[j], 1e-12 * std::max(std::fabs(rif.N[j]), 0.1 * Nmax))
+                    << caso << " punto " << j;
+                ASSERT_NEAR(chiusa.M[j], rif.M[j], 1e-12 * std::max(std::fabs(rif.M[j]), 0.1 * Mmax))
+                    << caso << " punto " << j;
+            }
+            EXPECT_NEAR(Mrd, MrdRif, 1e-12 * std::fabs(MrdRif)) << caso;
+        }
+    }
+}
+
+TEST(Dominio, freed_lists_read_as_never_computed_and_keep_the_results)
+{
+    clsGenSondrel g;
+    auto s = RettangoloEsempio(g);
+    s->As_infY(402);
+    s->As_supY(402);
+    bool ok = false;
+    std::string msg;
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    s->CalcolaNMDominioSezRett("Z", ok, msg);
+    const double mrdY = s->MrdY(), mrdZ = s->MrdZ(), xnY = s->xnY();
+    s->LiberaDomini();
+    std::vector<double> v{7};
+    for (auto q : {&clsSezione::Ny_Dominio, &clsSezione::My_Dominio, &clsSezione::Nz_Dominio,
+                   &clsSezione::Mz_Dominio})
+        EXPECT_THROW(((*s).*q)(v), Errore);
+    EXPECT_EQ(v, std::vector<double>{7});
+    EXPECT_EQ(s->MrdY(), mrdY);
+    EXPECT_EQ(s->MrdZ(), mrdZ);
+    EXPECT_EQ(s->xnY(), xnY);
+    s->CalcolaNMDominioSezRett("Y", ok, msg);
+    EXPECT_NO_THROW(s->Ny_Dominio(v));
 }

@@ -191,6 +191,10 @@ public:
     void My_Dominio(std::vector<double>& Matr) const;
     void Nz_Dominio(std::vector<double>& Matr) const;
     void Mz_Dominio(std::vector<double>& Matr) const;
+    // Frees the stored lists of both directions: the queries then fail as before any domain ran.
+    // The results (Mrd, xn, the bar stresses) stay. For a caller that keeps many sections and
+    // no longer needs their points.
+    void LiberaDomini() noexcept;
 
     K10_PROPRIETA(double, SigmaInfY)       // tension-face bar stress at the resisting point, N/mm²
     K10_PROPRIETA(double, SigmaSupY)       // compressed-face bar stress at the resisting point, N/mm²
