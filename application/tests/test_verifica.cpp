@@ -617,6 +617,20 @@ private slots:
         QCOMPARE(e->ListView1->topLevelItemCount(), 0);
     }
 
+    // Zero partial factors and a zero steel modulus are registered as 1, 1 and 210000, and the run
+    // goes through.
+    void fattori_nulli_registrati_come_1_e_210000()
+    {
+        frmSezione* e = editorDiProva(1, {"Text2(3)=0", "Text3(2)=0", "Text3(3)=0"});
+        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
+        const auto& s = *Lavoro().SezRettCorrente;
+        QCOMPARE(s.gammaC(), 1.0);
+        QCOMPARE(s.gammaS(), 1.0);
+        QCOMPARE(s.Es(), 210000.0);
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+    }
+
     // A steel strength so small that a rule value overflows passes the validation: the run ends
     // with a message naming the step.
     void fyk_minima_finisce_con_un_messaggio()
