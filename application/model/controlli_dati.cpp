@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kalvora10/barre.hpp"
 #include "kalvora10/clsSezT.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "model/tipi_sezione.hpp"
@@ -13,6 +14,21 @@ namespace
 {
 
 const std::string kFormato = " con Formato numerico corretto.";
+
+// Messages of the checks on the size and the shape of the section.
+const std::string kOltreMassimo = " <= " + std::to_string(static_cast<long>(kDimensioneMassima)) + " mm.";
+const char* const kBaseInfOltreB = "Inserire Base Inferiore Sezione <= Base Sezione.";
+const char* const kAlaOltreH = "Inserire Spessore Ala Sezione < Altezza Sezione.";
+const char* const kCopriferriOltreH = "Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione.";
+const char* const kAltezzaUtileOltreH = "Inserire Altezza Utile <= Altezza Sezione.";
+// Tail of the message of a bar string that is not the notation, after the field's name.
+const std::string kFormatoFerri = " nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da " +
+                                  std::to_string(kalvora10::DiametroStringaMinimo) + " a " +
+                                  std::to_string(kalvora10::DiametroStringaMassimo) + " mm.";
+// Messages of the stirrup values.
+const char* const kDiametroStaffeNullo = "Inserire Diametro Staffe > 0.";
+const char* const kBracciaStaffeNulle = "Inserire N°Braccia Staffe >= 1.";
+const char* const kPassoStaffeNullo = "Inserire Passo Staffe > 0.";
 
 // Captions of the crack-width rows, as the page's labels show them.
 const char* const kDidascalieFessure[6] = {
@@ -76,6 +92,29 @@ private:
         return true;
     }
 
+    // A dimension: a number greater than 0 and not beyond any real member.
+    bool dimensione(CampoDati c, const std::string& nome)
+    {
+        if (!positivo(c, nome, false))
+            return false;
+        if (*numero(c) > kDimensioneMassima)
+            return guasto(c, "Inserire " + nome + kOltreMassimo);
+        return true;
+    }
+
+    // A bar string: the notation, or no bars (empty, the "0" of the validation's fill, or the
+    // design run's "-" of an empty group).
+    bool stringaFerri(CampoDati c, const std::string& nome)
+    {
+        std::string testo;
+        for (char ch : m_campi.Valore(c).testo)
+            if (ch != ' ')
+                testo.push_back(ch);
+        if (testo.empty() || testo == "0" || testo == "-" || kalvora10::StringaFerriValida(testo))
+            return true;
+        return guasto(c, "Inserire " + nome + kFormatoFerri);
+    }
+
     void paginaDati()
     {
         std::vector<std::pair<int, const char*>> dimensioni = {{1, "Base Sezione"}, {2, "Altezza Sezione"}};
@@ -84,20 +123,38 @@ private:
             dimensioni.emplace_back(25, "Spessore Ala Sezione");
         }
         for (const auto& [i, nome] : dimensioni)
-            if (!positivo(text1(i), nome, false))
+            if (!dimensione(text1(i), nome))
                 return;
         const double B = *numero(text1(1));
         const double H = *numero(text1(2));
+        if (m_tipo == kSezioneT) {
+            if (*numero(text1(24)) > B)
+                return void(guasto(text1(24), kBaseInfOltreB));
+            if (*numero(text1(25)) >= H)
+                return void(guasto(text1(25), kAlaOltreH));
+        }
 
-        if (!positivo(text1(9), "Area Armatura superiore", true) ||
-            !positivo(text1(11), "Area Armatura inferiore", true) || !positivo(text1(12), "Copriferro", false))
+        if (!stringaFerri(text1(8), "Armatura superiore") || !positivo(text1(9), "Area Armatura superiore", true) ||
+            !stringaFerri(text1(10), "Armatura inferiore") || !positivo(text1(11), "Area Armatura inferiore", true) ||
+            !positivo(text1(12), "Copriferro", false))
             return;
+        // Each cover in the cover field, then the two together: they must leave concrete between
+        // the bars.
         const double copriferro = *numero(text1(12));
-        if (copriferro >= B)
-            return void(guasto(text1(12), "La Base della Sezione deve essere Maggiore del Copriferro."));
-        if (copriferro >= H)
-            return void(guasto(text1(12),
-                               "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????"));
+        const double opposto = m_campi.CopriferroOpposto().value_or(copriferro);
+        for (const double c : {copriferro, opposto}) {
+            if (c <= 0)
+                return void(guasto(text1(12), "Inserire Copriferro > 0."));
+            if (c >= B)
+                return void(guasto(text1(12), "La Base della Sezione deve essere Maggiore del Copriferro."));
+            if (c >= H)
+                return void(guasto(text1(12),
+                                   "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????"));
+        }
+        if (copriferro + opposto >= H)
+            return void(guasto(text1(12), kCopriferriOltreH));
+        if (const auto d = m_campi.AltezzaUtile(); d && *d > H)
+            return void(guasto(text1(2), kAltezzaUtileOltreH));
 
         if (!numerico(text1(13), "Sforzo Assiale Nx") || !numerico(text1(14), "Momento Flettente My"))
             return;
@@ -113,7 +170,9 @@ private:
             if (AsY && *AsY == 0)
                 return void(guasto(text1(21), "Inserire Area Armatura inferiore (Piano y)."));
         }
-        if (!numerico(text1(17), "Taglio Ty") || !positivo(text1(19), "Area Armatura superiore (Piano y)", true) ||
+        if (!numerico(text1(17), "Taglio Ty") || !stringaFerri(text1(18), "Armatura superiore (Piano y)") ||
+            !positivo(text1(19), "Area Armatura superiore (Piano y)", true) ||
+            !stringaFerri(text1(20), "Armatura inferiore (Piano y)") ||
             !positivo(text1(21), "Area Armatura inferiore (Piano y)", true))
             return;
 
@@ -125,25 +184,38 @@ private:
             guasto(text1(22), "Specificare Tipo Sezione: 'Trave' o 'Pilastro'");
     }
 
-    // Material rows: a number each; the message names the row by its caption.
+    // Material rows: a number each, the strengths Rck, fck and fyk greater than 0; the message
+    // names the row by its caption.
     void materiali()
     {
+        auto riga = [this](GruppoCampo gruppo, int i, bool resistenza) {
+            const CampoDati c{gruppo, i};
+            const std::string nome = m_campi.Didascalia(c);
+            return resistenza ? positivo(c, nome, false) : numerico(c, nome);
+        };
         for (int i = 1; i <= 13; ++i)
-            if (!numerico({GruppoCampo::Text2, i}, m_campi.Didascalia({GruppoCampo::Text2, i})))
+            if (!riga(GruppoCampo::Text2, i, i == 1 || i == 2))
                 return;
         for (int i = 1; i <= 6; ++i)
-            if (!numerico({GruppoCampo::Text3, i}, m_campi.Didascalia({GruppoCampo::Text3, i})))
+            if (!riga(GruppoCampo::Text3, i, i == 1))
                 return;
     }
 
+    // Stirrups: a number each, then a diameter and a spacing greater than 0 and at least one leg.
     void staffe()
     {
-        const char* messaggi[4] = {nullptr, "Inserire Diametro Staffe con formato numerico corretto",
-                                   "Inserire N°Braccia Staffe con formato numerico corretto",
-                                   "Inserire Passo Staffe con formato numerico corretto"};
-        for (int i = 1; i <= 3; ++i)
-            if (!numero({GruppoCampo::Text9, i}))
-                return void(guasto({GruppoCampo::Text9, i}, messaggi[i], true));
+        const char* formato[4] = {nullptr, "Inserire Diametro Staffe con formato numerico corretto",
+                                  "Inserire N°Braccia Staffe con formato numerico corretto",
+                                  "Inserire Passo Staffe con formato numerico corretto"};
+        const char* valore[4] = {nullptr, kDiametroStaffeNullo, kBracciaStaffeNulle, kPassoStaffeNullo};
+        for (int i = 1; i <= 3; ++i) {
+            const CampoDati c{GruppoCampo::Text9, i};
+            const auto v = numero(c);
+            if (!v)
+                return void(guasto(c, formato[i], true));
+            if (i == 2 ? *v < 1 : *v <= 0)
+                return void(guasto(c, valore[i], true));
+        }
     }
 
     // Crack width: every coefficient and the limit are numbers greater than 0.
@@ -167,10 +239,13 @@ private:
 class CampiDaSezione : public CampiSezione
 {
 public:
-    CampiDaSezione(const kalvora10::clsSezione& s, double Wlim, double copriferro)
-        : m_s(s), m_Wlim(Wlim), m_copriferro(copriferro)
+    CampiDaSezione(const kalvora10::clsSezione& s, double Wlim, double copriferro, double opposto)
+        : m_s(s), m_Wlim(Wlim), m_copriferro(copriferro), m_opposto(opposto)
     {
     }
+
+    std::optional<double> CopriferroOpposto() const override { return m_opposto; }
+    std::optional<double> AltezzaUtile() const override { return m_s.H_Utile(); }
 
     ValoreCampo Valore(CampoDati c) const override
     {
@@ -235,6 +310,7 @@ private:
     const kalvora10::clsSezione& m_s;
     double m_Wlim;
     double m_copriferro;
+    double m_opposto;
 };
 
 } // namespace
@@ -262,6 +338,11 @@ std::string CampiSezione::Didascalia(CampoDati campo) const
     }
 }
 
+std::optional<double> CampiSezione::CopriferroOpposto() const
+{
+    return Valore(text1(12)).numero;
+}
+
 std::optional<GuastoDati> ControllaDati(const CampiSezione& campi, int tipo)
 {
     return Controllo(campi, tipo).Esegui();
@@ -270,11 +351,8 @@ std::optional<GuastoDati> ControllaDati(const CampiSezione& campi, int tipo)
 std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezione, double Wlim)
 {
     const int tipo = dynamic_cast<const kalvora10::clsSezT*>(&sezione) ? kSezioneT : kSezioneRettangolare;
-    // The bottom cover is the one the editor shows; a different top cover is checked in turn.
-    auto guasto = ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf()), tipo);
-    if (!guasto && sezione.Copriferro_Sup() != sezione.Copriferro_Inf())
-        guasto = ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Sup()), tipo);
-    return guasto;
+    // The bottom cover is the one the editor shows; the top one is checked beside it.
+    return ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf(), sezione.Copriferro_Sup()), tipo);
 }
 
 } // namespace sondrel

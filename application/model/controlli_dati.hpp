@@ -58,7 +58,16 @@ public:
     // carries its dotted leader). By default the crack-width captions of the page and the plain
     // names of the material rows.
     virtual std::string Didascalia(CampoDati campo) const;
+    // The cover of the face opposite to the one in the cover field `Text1(12)`. By default the
+    // number of that field: the editor has one cover field for both faces.
+    virtual std::optional<double> CopriferroOpposto() const;
+    // An effective depth given apart from the height and the cover, mm. By default none: the
+    // editor's registration derives it as height − cover.
+    virtual std::optional<double> AltezzaUtile() const { return std::nullopt; }
 };
+
+// Largest dimension (B, H, b, t) that the checks accept, mm: far beyond any real member.
+inline constexpr double kDimensioneMassima = 100000;
 
 // The first fault of the checks.
 struct GuastoDati {
@@ -80,7 +89,8 @@ std::optional<GuastoDati> ControllaDati(const CampiSezione& campi, int tipo);
 
 // The checks on a section's stored values, as the editor would check them once it shows the
 // section (its fields filled from the section, W.lim from `Wlim`). The editor has one cover field
-// for both faces: each cover of the section is checked in it. A stirrup value of 0 leaves its field
+// for both faces: each cover of the section is checked in it, and the two together against the
+// height. The stored `H_Utile` is checked against the height. A stirrup value of 0 leaves its field
 // empty, as the editor's fill does, and fails as a field that holds no number.
 std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezione, double Wlim);
 

@@ -97,20 +97,20 @@ ValoriMateriali CompletaMateriali(const MaterialiNoti& n, std::string* valore)
     v.ClasseCls = n.ClasseCls;
     v.ClasseAcciaio = n.ClasseAcciaio;
 
-    // Inputs without a derivation.
-    v.gammaC = n.gammaC.value_or(0);
+    // Inputs without a derivation. A zero partial factor is no factor (1) and a zero steel modulus
+    // is the modulus of every reinforcing steel: the section keeps the values that the formulas use.
+    auto oppure = [](const std::optional<double>& dato, double seZero) {
+        const double x = dato.value_or(0);
+        return x == 0 ? seZero : x;
+    };
+    v.gammaC = oppure(n.gammaC, 1.0);
     v.alfaCC = n.alfaCC.value_or(0);
     v.eps_c2 = n.eps_c2.value_or(0);
     v.eps_cu = n.eps_cu.value_or(0);
     v.fyk = n.fyk.value_or(0);
-    v.gammaS = n.gammaS.value_or(0);
-    v.Es = n.Es.value_or(0);
+    v.gammaS = oppure(n.gammaS, 1.0);
+    v.Es = oppure(n.Es, 210000.0);
     v.eps_ud = n.eps_ud.value_or(0);
-
-    // A zero partial factor counts 1 and a zero steel modulus 210000, in the formulas only.
-    const double gC = v.gammaC == 0 ? 1.0 : v.gammaC;
-    const double gS = v.gammaS == 0 ? 1.0 : v.gammaS;
-    const double Es = v.Es == 0 ? 210000.0 : v.Es;
 
     // Concrete.
     v.Rck = valoreO(n.Rck, "Rck", valore, [&] {
@@ -123,12 +123,12 @@ ValoriMateriali CompletaMateriali(const MaterialiNoti& n, std::string* valore)
     v.fctk05 = valoreO(n.fctk05, "fctk05", valore, [&] { return formule::fctk05(v.fctm); });
     v.fctk95 = valoreO(n.fctk95, "fctk95", valore, [&] { return formule::fctk95(v.fctm); });
     v.Ec = valoreO(n.Ec, "Ec", valore, [&] { return formule::Ec(v.fcm); });
-    v.fcd = valoreO(n.fcd, "fcd", valore, [&] { return formule::fcd(v.fck, v.alfaCC, gC); });
-    v.fctd = valoreO(n.fctd, "fctd", valore, [&] { return formule::fctd(v.fctk05, gC); });
+    v.fcd = valoreO(n.fcd, "fcd", valore, [&] { return formule::fcd(v.fck, v.alfaCC, v.gammaC); });
+    v.fctd = valoreO(n.fctd, "fctd", valore, [&] { return formule::fctd(v.fctk05, v.gammaC); });
 
     // Steel.
-    v.fyd = valoreO(n.fyd, "fyd", valore, [&] { return formule::fyd(v.fyk, gS); });
-    v.eps_yd = valoreO(n.eps_yd, "eps_yd", valore, [&] { return formule::eps_yd(v.fyd, Es); });
+    v.fyd = valoreO(n.fyd, "fyd", valore, [&] { return formule::fyd(v.fyk, v.gammaS); });
+    v.eps_yd = valoreO(n.eps_yd, "eps_yd", valore, [&] { return formule::eps_yd(v.fyd, v.Es); });
 
     if (valore)
         valore->clear();

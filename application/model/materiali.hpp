@@ -72,8 +72,8 @@ MaterialiNoti InputMaterialiEsempio();
 //   fctk05  0.7·fctm;  fctk95  1.3·fctm;  Ec  22000·(fcm/10)^0.3
 //   fcd     fck·alfaCC/gammaC;  fctd  fctk05/gammaC
 //   fyd     fyk/gammaS;  eps_yd  fyd/Es
-// A gammaC or gammaS of 0 counts 1 and an Es of 0 counts 210000 inside these formulas only; the
-// returned inputs are those given. A formula that would give inf or NaN (the root of a negative
+// A gammaC or gammaS of 0 (or left empty) becomes 1 and an Es of 0 becomes 210000, in the returned
+// values as in the formulas, so that the section gives the results of those values. A formula that would give inf or NaN (the root of a negative
 // strength, a logarithm of a non-positive number, an overflow) raises kalvora10::Errore with the
 // name of the value being derived in `valore`.
 ValoriMateriali CompletaMateriali(const MaterialiNoti& noti, std::string* valore = nullptr);

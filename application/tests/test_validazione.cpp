@@ -35,14 +35,25 @@ private:
         return m_editor.get();
     }
 
-    // Types "nome=testo" pairs into the named fields, in order.
+    // Types "nome=testo" pairs into the named fields, in order. A letter beyond ASCII (a diameter
+    // sign) goes as a key press that carries the letter, as a keyboard layout sends it.
     void applica(frmSezione* e, const QStringList& modifiche)
     {
         for (const QString& m : modifiche) {
             const auto uguale = m.indexOf(QLatin1Char('='));
             auto* c = e->findChild<QLineEdit*>(m.left(uguale));
             QVERIFY2(c != nullptr, qPrintable(m));
-            Digita(c, m.mid(uguale + 1));
+            const QString testo = m.mid(uguale + 1);
+            qsizetype ascii = 0;
+            while (ascii < testo.size() && testo[ascii].unicode() < 128)
+                ++ascii;
+            Digita(c, testo.left(ascii)); // an empty text clears the field
+            for (qsizetype k = ascii; k < testo.size(); ++k) {
+                if (testo[k].unicode() < 128)
+                    QTest::keyClick(c, testo[k].toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, c, Qt::Key_unknown, QString(testo[k]), Qt::NoModifier);
+            }
         }
     }
 
@@ -81,6 +92,8 @@ private slots:
         QTest::newRow("descrizione vuota") << 1 << QStringList{"Text1(23)="};
         QTest::newRow("pilastro T") << 2 << QStringList{"Text1(22)=Pilastro", "Text1(23)="};
         QTest::newRow("tipo con spazi") << 1 << QStringList{"Text1(22)= Trave "};
+        QTest::newRow("segni di diametro") << 1 << QStringList{"Text1(10)=3φ16+2Ø14", "Text1(8)=2ø12"};
+        QTest::newRow("T anima larga quanto l'ala") << 2 << QStringList{"Text1(24)=800"};
     }
 
     // The empty fields of Text1, Text2 and Text3 become "0" and then pass.
@@ -115,6 +128,7 @@ private slots:
         QTest::addColumn<QString>("selezione");
 
         const QString formato = QStringLiteral(" con Formato numerico corretto.");
+        const QString ferri = QStringLiteral(" nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da 6 a 40 mm.");
         QTest::newRow("1 B non numerica") << 1 << QStringList{"Text1(1)=3OO"}
                                           << "Inserire Base Sezione" + formato << 0 << "Text1(1)" << "3OO";
         QTest::newRow("1 B infinita non e un numero") << 1 << QStringList{"Text1(1)=inf"}
@@ -153,6 +167,27 @@ private slots:
             << 1 << QStringList{"Text1(1)=600", "Text1(2)=400", "Text1(12)=500"}
             << "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????" << 0 << "Text1(12)"
             << "500";
+        // Sizes and shapes of no real member.
+        QTest::newRow("B oltre 100000 mm") << 1 << QStringList{"Text1(1)=100001"}
+                                           << "Inserire Base Sezione <= 100000 mm." << 0 << "Text1(1)" << "100001";
+        QTest::newRow("H 1e300") << 1 << QStringList{"Text1(2)=1e300"} << "Inserire Altezza Sezione <= 100000 mm."
+                                 << 0 << "Text1(2)" << "1e300";
+        QTest::newRow("T b oltre B") << 2 << QStringList{"Text1(24)=900"}
+                                     << "Inserire Base Inferiore Sezione <= Base Sezione." << 0 << "Text1(24)" << "900";
+        QTest::newRow("T t pari a H") << 2 << QStringList{"Text1(25)=500"}
+                                      << "Inserire Spessore Ala Sezione < Altezza Sezione." << 0 << "Text1(25)" << "500";
+        QTest::newRow("due copriferri pari a H")
+            << 1 << QStringList{"Text1(1)=600", "Text1(2)=400", "Text1(12)=200"}
+            << "Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione." << 0 << "Text1(12)" << "200";
+        QTest::newRow("copriferro negativo") << 1 << QStringList{"Text1(12)=-10"} << "Inserire Copriferro > 0." << 0
+                                             << "Text1(12)" << "-10";
+        // Bar strings: the key filter drops the comma, so "3f16,5" becomes 165 mm bars.
+        QTest::newRow("ferri 3f16,5") << 1 << QStringList{"Text1(10)=3f16,5"} << "Inserire Armatura inferiore" + ferri
+                                      << 0 << "Text1(10)" << "3f165";
+        QTest::newRow("ferri senza numero") << 1 << QStringList{"Text1(8)=f16"} << "Inserire Armatura superiore" + ferri
+                                            << 0 << "Text1(8)" << "f16";
+        QTest::newRow("ferri piano y") << 1 << QStringList{"Text1(18)=2f50"}
+                                       << "Inserire Armatura superiore (Piano y)" + ferri << 0 << "Text1(18)" << "2f50";
         QTest::newRow("13 Nx non numerico") << 1 << QStringList{"Text1(13)=1a"}
                                             << "Inserire Sforzo Assiale Nx" + formato << 0 << "Text1(13)" << "1a";
         QTest::newRow("14 My non numerico") << 1 << QStringList{"Text1(14)=My"}
@@ -194,6 +229,12 @@ private slots:
                                           << "Text2(3)" << "abc";
         QTest::newRow("materiale eps_cu") << 2 << QStringList{"Text2(11)=0,0035x"} << "Inserire {Text2(11)}" + formato
                                           << 1 << "Text2(11)" << "0,0035x";
+        QTest::newRow("Rck zero") << 1 << QStringList{"Text2(1)=0"} << "Inserire {Text2(1)} > 0." << 1 << "Text2(1)"
+                                  << "0";
+        QTest::newRow("fck zero") << 2 << QStringList{"Text2(2)=0"} << "Inserire {Text2(2)} > 0." << 1 << "Text2(2)"
+                                  << "0";
+        QTest::newRow("fyk negativo") << 1 << QStringList{"Text3(1)=-450"} << "Inserire {Text3(1)} > 0." << 1
+                                      << "Text3(1)" << "-450";
         QTest::newRow("acciaio gammaS") << 1 << QStringList{"Text3(2)=x"} << "Inserire {Text3(2)}" + formato << 1
                                         << "Text3(2)" << "x";
         QTest::newRow("k2 con lettera")
@@ -267,6 +308,18 @@ private slots:
         QVERIFY2(Procedi, qPrintable(msg));
     }
 
+    // The diameter sign typed for the letter f reads as the letter: "3φ16" is 3 bars of 16 mm.
+    void segno_di_diametro_letto_come_f()
+    {
+        frmSezione* e = editorValido(1);
+        applica(e, {QStringLiteral("Text1(10)=3φ16")});
+        QCOMPARE(e->Text1[11]->text(), QStringLiteral("603"));
+        bool Procedi = false;
+        QString msg;
+        e->controlladati(Procedi, msg);
+        QVERIFY2(Procedi, qPrintable(msg));
+    }
+
     void messaggi_dei_materiali_citano_la_riga()
     {
         frmSezione* e = editorValido(1);
@@ -278,7 +331,7 @@ private slots:
         QVERIFY(msg.endsWith(QStringLiteral(" con Formato numerico corretto.")));
     }
 
-    void staffe_non_numeriche_box_e_beep_data()
+    void staffe_rifiutate_box_e_beep_data()
     {
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("testo");
@@ -286,9 +339,13 @@ private slots:
         QTest::newRow("diametro") << 1 << "8mm" << "Inserire Diametro Staffe con formato numerico corretto";
         QTest::newRow("braccia vuoto non diventa 0") << 2 << "" << "Inserire N°Braccia Staffe con formato numerico corretto";
         QTest::newRow("passo") << 3 << "abc" << "Inserire Passo Staffe con formato numerico corretto";
+        QTest::newRow("diametro zero") << 1 << "0" << "Inserire Diametro Staffe > 0.";
+        QTest::newRow("nessun braccio") << 2 << "0" << "Inserire N°Braccia Staffe >= 1.";
+        QTest::newRow("passo zero") << 3 << "0" << "Inserire Passo Staffe > 0.";
+        QTest::newRow("passo negativo") << 3 << "-100" << "Inserire Passo Staffe > 0.";
     }
 
-    void staffe_non_numeriche_box_e_beep()
+    void staffe_rifiutate_box_e_beep()
     {
         QFETCH(int, i);
         QFETCH(QString, testo);

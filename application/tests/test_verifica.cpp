@@ -597,17 +597,51 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    // A steel strength of 0 passes the validation and divides by zero in the rule values: the run
-    // ends with a message naming the step.
-    void fyk_zero_finisce_con_un_messaggio()
+    // A steel strength of 0 is refused by the validation: nothing is registered or run.
+    void fyk_zero_rifiutato_dal_controllo_dati()
     {
         frmSezione* e = editorDiProva(1, {"Text3(1)=0"});
         QTest::mouseClick(e->Command8, Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         const DialogoVisto d = m_guardia->visti().first();
+        QCOMPARE(d.titolo, QStringLiteral("Controllo Dati Sezione e Materiali"));
+        QCOMPARE(d.icona, QMessageBox::Critical);
+        QVERIFY2(d.testo.startsWith(QStringLiteral("Inserire Resistenza a snervamento")), qPrintable(d.testo));
+        QVERIFY2(d.testo.endsWith(QStringLiteral(" > 0.")), qPrintable(d.testo));
+        m_guardia->azzera();
+        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaMateriali});
+        QCOMPARE(e->Materiali->Text3[1]->selectedText(), QStringLiteral("0"));
+        QCOMPARE(Lavoro().SezRettCorrente->fyk(), 450.0);
+        QCOMPARE(e->DatiModificati, std::int16_t{1});
+        QVERIFY(e->Command8->isEnabled());
+        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+    }
+
+    // Zero partial factors and a zero steel modulus are registered as 1, 1 and 210000, and the run
+    // goes through.
+    void fattori_nulli_registrati_come_1_e_210000()
+    {
+        frmSezione* e = editorDiProva(1, {"Text2(3)=0", "Text3(2)=0", "Text3(3)=0"});
+        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
+        const auto& s = *Lavoro().SezRettCorrente;
+        QCOMPARE(s.gammaC(), 1.0);
+        QCOMPARE(s.gammaS(), 1.0);
+        QCOMPARE(s.Es(), 210000.0);
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+    }
+
+    // A steel strength so small that a rule value overflows passes the validation: the run ends
+    // with a message naming the step.
+    void fyk_minima_finisce_con_un_messaggio()
+    {
+        frmSezione* e = editorDiProva(1, {"Text3(1)=1e-305"});
+        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QCOMPARE(m_guardia->visti().size(), 1);
+        const DialogoVisto d = m_guardia->visti().first();
         QCOMPARE(d.titolo, QStringLiteral("Registra Dati"));
         QCOMPARE(d.icona, QMessageBox::Critical);
-        QCOMPARE(d.testo, QStringLiteral("Errore nell'esecuzione della DLL Sondrel\nDivisione per zero"));
+        QCOMPARE(d.testo, QStringLiteral("Errore nell'esecuzione della DLL Sondrel\nOverflow"));
         m_guardia->azzera();
         QCOMPARE(e->DatiModificati, std::int16_t{1});
         QVERIFY(e->Command8->isEnabled());

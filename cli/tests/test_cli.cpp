@@ -138,9 +138,10 @@ TEST(Verify, biaxial_section_gets_its_z_block)
 
 TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
 {
-    // Section 1: steel without strength; section 2: no bars at all (under a hogging moment, which
-    // the field checks let through); section 3 is fine.
-    const FileLavoro f(std::string(kTrave) + R"(, "fyk": 0}, )" +
+    // Section 1: a column whose steel has a design strength of 0 (a given fyd, which the field
+    // checks take as it is); section 2: no bars at all (under a hogging moment, which the field
+    // checks let through); section 3 is fine.
+    const FileLavoro f(std::string(kTrave) + R"(, "TipoSezione": "Pilastro", "fyd": 0}, )" +
                        R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40,
                            "Copriferro_Sup": 40, "Med_y": -90, "Taglio_z": 80}, )" +
                        kTrave + "}");
@@ -150,10 +151,9 @@ TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
     ASSERT_EQ(j["sections"].size(), 3u);
 
     const auto& s1 = j["sections"][0];
-    for (const char* nome : {"percMinAs", "percMaxAs", "AsMin"}) {
-        EXPECT_TRUE(s1["rules"][nome].is_null()) << nome;
-        EXPECT_EQ(s1["errors"][nome], "Divisione per zero") << nome;
-    }
+    EXPECT_TRUE(s1["rules"]["AsMin"].is_null());
+    EXPECT_EQ(s1["errors"]["AsMin"], "Divisione per zero");
+    EXPECT_FALSE(s1["errors"].contains("dati"));
     EXPECT_TRUE(s1["verdicts"]["rules"].is_null());
 
     const auto& s2 = j["sections"][1];
@@ -168,6 +168,36 @@ TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
     EXPECT_NE(u.err.find("sezione 1"), std::string::npos) << u.err;
     EXPECT_NE(u.err.find("sezione 2"), std::string::npos) << u.err;
     EXPECT_EQ(u.err.find("sezione 3"), std::string::npos) << u.err;
+}
+
+// Data that read as other data give those data's results, digit for digit: the diameter sign
+// typed for "f", and a zero partial factor or steel modulus (taken as 1 and 210000).
+TEST(Verify, data_read_as_other_data_give_the_same_results)
+{
+    const struct {
+        const char* nome;
+        std::string dati, stessi;
+    } casi[] = {
+        // The bottom string sets the spacing limits and the crack width's bar diameter.
+        {"diameter signs", R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40,
+            "Copriferro_Sup": 40, "stringaAs_inf": "3φ16+1Ø20", "As_inf": 917.35, "stringaAs_sup": "2ø12",
+            "As_sup": 226.19, "Med_y": 90, "Taglio_z": 80})",
+         R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40,
+            "Copriferro_Sup": 40, "stringaAs_inf": "3f16+1f20", "As_inf": 917.35, "stringaAs_sup": "2f12",
+            "As_sup": 226.19, "Med_y": 90, "Taglio_z": 80})"},
+        {"zero factors and modulus", std::string(kTrave) + R"(, "gammaC": 0, "gammaS": 0, "Es": 0})",
+         std::string(kTrave) + R"(, "gammaC": 1, "gammaS": 1, "Es": 210000})"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const FileLavoro a(c.dati);
+        const FileLavoro b(c.stessi);
+        const Uscita ua = esegui({"verify", a.percorso(), "--domain"});
+        const Uscita ub = esegui({"verify", b.percorso(), "--domain"});
+        ASSERT_EQ(ua.stato, kEsitoOk) << ua.err;
+        EXPECT_TRUE(ua.json()["sections"][0]["errors"].empty());
+        EXPECT_EQ(ua.out, ub.out);
+    }
 }
 
 TEST(Verify, column_beyond_its_axial_capacity_fails_bending_as_a_result)

@@ -168,11 +168,12 @@ TEST(Design, sections_in_job_order_and_early_ends_are_results)
 TEST(Design, sections_that_cannot_be_designed_exit_1_and_the_others_are_still_designed)
 {
     const Cartella c;
-    // 1: refused by the registration checks (k2 0); 2: steel of no strength, so the code minimum
-    // divides by zero; 3: designed.
+    // 1: refused by the registration checks (k2 0); 2: a column whose steel has a design strength
+    // of 0 (a given fyd, which the checks take as it is), so the code minimum divides by zero;
+    // 3: designed.
     const std::string lavoro = c.lavoro(
         std::string(kTrave) + R"(, "DescrSezione": "uno", "Med_y": 50, "k2": 0}, )" + kTrave +
-        R"(, "DescrSezione": "due", "Med_y": 50, "fyk": 0}, )" + kTrave +
+        R"(, "DescrSezione": "due", "Med_y": 50, "TipoSezione": "Pilastro", "fyd": 0}, )" + kTrave +
         R"(, "DescrSezione": "tre", "Med_y": 50, "Taglio_z": 30, "dFerriMinimo": 20, "dFerriMassimo": 20})");
     const std::string uscita = c.percorso("uscita.sondrel.json");
     const Uscita u = esegui({"design", lavoro, "-o", uscita});

@@ -19,6 +19,14 @@ const char* kT = R"({"kind": "T", "DescrSezione": "T", "Base": 800, "BaseInf": 3
     "Altezza": 600, "Copriferro_Inf": 40, "Copriferro_Sup": 40, "stringaAs_inf": "6f16", "As_inf": 1206,
     "stringaAs_sup": "2f14", "As_sup": 308, "Med_y": 150, "Taglio_z": 60, "Wlim": 0.3})";
 
+// The section with the keys given set to their values (each key once).
+std::string conDato(const char* sezione, const char* chiavi)
+{
+    nlohmann::json j = nlohmann::json::parse(sezione);
+    j.merge_patch(nlohmann::json::parse(std::string("{") + chiavi + "}"));
+    return j.dump();
+}
+
 std::size_t conta(const std::string& testo, const std::string& parte)
 {
     std::size_t n = 0;
@@ -76,9 +84,10 @@ TEST(Report, table_groups_sections_by_kind_with_their_job_positions)
 
 TEST(Report, a_section_that_cannot_be_verified_stops_its_kinds_table)
 {
-    // The second rectangular section has a steel without strength: its code limits divide by 0.
+    // The second rectangular section is a column whose steel has a design strength of 0 (a given
+    // fyd, which the field checks take as it is): its code minimum divides by 0.
     std::string guasto = kRett;
-    guasto.insert(guasto.size() - 1, R"(, "fyk": 0)");
+    guasto.insert(guasto.size() - 1, R"(, "TipoSezione": "Pilastro", "fyd": 0)");
     FileLavoro f(std::string(kRett) + "," + guasto + "," + kT);
     const Uscita u = esegui({"report", f.percorso()});
     EXPECT_EQ(u.stato, kEsitoCalcolo);
@@ -106,10 +115,27 @@ TEST(Report, data_refused_by_the_field_checks_stop_every_output)
         {"T without bars", R"({"kind": "T", "Base": 800, "BaseInf": 300, "SpessoreT": 150, "Altezza": 600,
             "Copriferro_Inf": 40, "Copriferro_Sup": 40, "Med_y": 150})",
          "Inserire Area Armatura inferiore."},
+        // Data of no real member.
+        {"negative stirrup spacing", conDato(kRett, R"("passoStaffe": -100)"), "Inserire Passo Staffe > 0."},
+        {"stirrups without legs", conDato(kRett, R"("nBracciaStaffe": -2)"), "Inserire N°Braccia Staffe >= 1."},
+        {"covers filling the height", conDato(kRett, R"("Copriferro_Sup": 250, "Copriferro_Inf": 250, "Base": 600)"),
+         "Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione."},
+        {"effective depth above the height", conDato(kRett, R"("H_Utile": 1000000)"),
+         "Inserire Altezza Utile <= Altezza Sezione."},
+        {"T web wider than the flange", conDato(kT, R"("BaseInf": 900)"),
+         "Inserire Base Inferiore Sezione <= Base Sezione."},
+        {"T flange as thick as the section", conDato(kT, R"("SpessoreT": 600)"),
+         "Inserire Spessore Ala Sezione < Altezza Sezione."},
+        {"width 1e300", conDato(kRett, R"("Base": 1e300)"), "Inserire Base Sezione <= 100000 mm."},
+        {"steel of no strength", conDato(kRett, R"("fyk": 0)"), "Inserire fyk > 0."},
+        {"concrete of no strength", conDato(kRett, R"("Rck": 0)"), "Inserire Rck > 0."},
+        {"W.lim 0", conDato(kRett, R"("Wlim": 0)"), "Inserire W.lim. = mm.\nmaggiore di Zero."},
+        {"diameter with a decimal comma", conDato(kRett, R"("stringaAs_inf": "3f16,5")"),
+         "Inserire Armatura inferiore nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da 6 a 40 mm."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const bool T = c.sezione.find(R"("kind": "T")") != std::string::npos;
+        const bool T = nlohmann::json::parse(c.sezione)["kind"] == "T";
         // The refused section stands second in its kind's table.
         FileLavoro f(std::string(T ? kT : kRett) + "," + c.sezione);
         const std::string stop = std::string("Impossibile Procedere, Errore nel Controllo dati della Sezione N. 2\n\n") +

@@ -40,20 +40,44 @@ std::optional<std::int16_t> interoCorto(std::string_view testo)
     return static_cast<std::int16_t>(valore);
 }
 
+// The string as the notation reads it: spaces dropped, "F", "φ", "Ø" and "ø" turned into "f".
+std::string normalizzata(const std::string& strAs)
+{
+    // UTF-8 of the diameter signs: φ U+03C6, Ø U+00D8, ø U+00F8.
+    static constexpr std::string_view segni[] = {"\xCF\x86", "\xC3\x98", "\xC3\xB8"};
+    std::string s;
+    s.reserve(strAs.size());
+    const std::string_view testo(strAs);
+    for (std::size_t i = 0; i < testo.size();) {
+        const char c = testo[i];
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        bool segno = false;
+        for (std::string_view sg : segni)
+            if (testo.substr(i, sg.size()) == sg) {
+                segno = true;
+                i += sg.size();
+                break;
+            }
+        if (segno) {
+            s.push_back('f');
+            continue;
+        }
+        s.push_back(c == 'F' ? 'f' : c);
+        ++i;
+    }
+    return s;
+}
+
 // Walks a bar string group by group and folds each group (count n, diameter d, both not 0)
-// into the result with `piega(risultato, n, d)`. Spaces are ignored and "F" is read as "f".
-// Any conversion failure makes the whole result 0; a group with no diameter after its "f"
-// counts as diameter 0 and is skipped.
+// into the result with `piega(risultato, n, d)`. Any conversion failure makes the whole result
+// 0; a group with no diameter after its "f" counts as diameter 0 and is skipped.
 template <class Piega>
 double leggiStringa(const std::string& strAs, Piega piega)
 {
-    std::string s;
-    s.reserve(strAs.size());
-    for (char c : strAs) {
-        if (c == ' ')
-            continue;
-        s.push_back(c == 'F' ? 'f' : c);
-    }
+    const std::string s = normalizzata(strAs);
 
     double risultato = 0;
     auto unisci = [&](std::optional<std::int16_t> n, std::optional<std::int16_t> d) {
@@ -124,6 +148,34 @@ double FminStringa(const std::string& strAs)
 double AsStringa(const std::string& strAs)
 {
     return leggiStringa(strAs, [](double& r, std::int16_t n, std::int16_t d) { r += areaGruppo(n, d); });
+}
+
+bool StringaFerriValida(const std::string& strAs)
+{
+    const std::string s = normalizzata(strAs);
+    auto soloCifre = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view resto(s);
+    for (;;) {
+        const auto pp = resto.find('+');
+        const std::string_view gruppo = resto.substr(0, pp);
+        const auto pf = gruppo.find('f');
+        if (pf == std::string_view::npos)
+            return false;
+        const std::string_view testoN = gruppo.substr(0, pf);
+        const std::string_view testoD = gruppo.substr(pf + 1);
+        // Digits only: no sign, no decimal separator, no second "f".
+        if (!soloCifre(testoN) || !soloCifre(testoD))
+            return false;
+        const auto n = interoCorto(testoN);
+        const auto d = interoCorto(testoD);
+        if (!n || *n < 1 || !d || *d < DiametroStringaMinimo || *d > DiametroStringaMassimo)
+            return false;
+        if (pp == std::string_view::npos)
+            return true;
+        resto.remove_prefix(pp + 1);
+    }
 }
 
 TabellaFerri::TabellaFerri()

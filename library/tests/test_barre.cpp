@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Spaces anywhere are ignored, an upper-case F is a bar.
         CasoStringa{"3 F 16", 16, 16, 603},
         CasoStringa{" 3f16 + 2 F14 ", 16, 14, 911},
+        // The diameter signs that the bar fields show, typed in place of the letter, are bars.
+        CasoStringa{"3φ16", 16, 16, 603},
+        CasoStringa{"3Ø16", 16, 16, 603},
+        CasoStringa{"3ø16", 16, 16, 603},
+        CasoStringa{"2φ12 + 3Ø16+1ø20", 20, 12, 226 + 603 + 314},
+        // Other non-ASCII letters are not bars.
+        CasoStringa{"3Φ16", 0, 0, 0},
+        CasoStringa{"3é16", 0, 0, 0},
         // A leading sign belongs to the count; a trailing "+" ends the string.
         CasoStringa{"+3f16", 16, 16, 603},
         CasoStringa{"3f16+", 16, 16, 603},
@@ -73,6 +81,62 @@ INSTANTIATE_TEST_SUITE_P(
         CasoStringa{"40000f16", 0, 0, 0},
         CasoStringa{"99999999999999999999f16", 0, 0, 0},
         CasoStringa{"3f16+2f32768", 0, 0, 0}));
+
+TEST(StringaFerriValida, accepts_groups_of_count_f_diameter_joined_by_plus)
+{
+    struct Caso {
+        const char* strAs;
+        bool valida;
+    };
+    const Caso casi[] = {
+        {"3f16", true},
+        {"3f16+2f14", true},
+        {"3F16 + 2 f 14", true},
+        {"3φ16", true},
+        {"3Ø16+2ø14", true},
+        {"1f6", true},
+        {"1f40", true},
+        {"32767f8", true},
+        {"03f016", true}, // leading zeros are still the same whole numbers
+        // Diameters outside 6 … 40 mm, counts below 1 or beyond the readers' range.
+        {"3f5", false},
+        {"3f41", false},
+        {"3f165", false},
+        {"0f16", false},
+        {"32768f8", false},
+        {"3f16+0f12", false},
+        // Not the notation: decimals, signs, missing parts, stray "+", other letters.
+        {"3f16,5", false},
+        {"3f16.5", false},
+        {"3,5f16", false},
+        {"+3f16", false},
+        {"-3f16", false},
+        {"3f-16", false},
+        {"3f16+", false},
+        {"+", false},
+        {"3f16++2f14", false},
+        {"3f", false},
+        {"f16", false},
+        {"16", false},
+        {"3ff16", false},
+        {"3f16f2", false},
+        {"3x16", false},
+        {"3f16x", false},
+        {"3Φ16", false},
+        {"", false},
+        {" ", false},
+        {"0", false},
+        {"-", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.strAs);
+        EXPECT_EQ(StringaFerriValida(c.strAs), c.valida);
+        // A valid string is one the readers read in full: its area is the sum of its groups.
+        if (c.valida) {
+            EXPECT_GT(AsStringa(c.strAs), 0);
+        }
+    }
+}
 
 TEST(TabellaFerri, has_every_count_and_diameter_once_in_ascending_area)
 {

@@ -189,9 +189,9 @@ TEST(LetturaLavoro, derived_materials_follow_the_values_the_file_gives)
     EXPECT_EQ(s->Ec(), 22000 * std::pow(7.15, 0.3));
     EXPECT_EQ(s->fctm(), 2.12 * std::log(1 + 71.5 / 10));
     EXPECT_EQ(s->fcd(), 14.11);            // given: kept exactly
-    EXPECT_EQ(s->gammaC(), 0);             // stored as given ...
-    EXPECT_EQ(s->fctd(), 0.7 * s->fctm()); // ... and counted 1 in the formulas
-    EXPECT_EQ(s->Es(), 0);
+    EXPECT_EQ(s->gammaC(), 1);             // a zero factor becomes 1 ...
+    EXPECT_EQ(s->fctd(), 0.7 * s->fctm()); // ... in the formulas too
+    EXPECT_EQ(s->Es(), 210000);            // and a zero modulus 210000
     EXPECT_EQ(s->fyd(), 500 / 1.15);
     EXPECT_EQ(s->eps_yd(), (500 / 1.15) / 210000);
     EXPECT_EQ(s->ClasseAcciaio(), "B450A");
@@ -202,6 +202,19 @@ TEST(LetturaLavoro, derived_materials_follow_the_values_the_file_gives)
     EXPECT_EQ(s2->fctm(), 3);
     EXPECT_EQ(s2->fctk05(), 0.7 * 3);
     EXPECT_EQ(s2->fctd(), 0.7 * 3 / 1.5);
+}
+
+// A γc or γs of 0 becomes 1 and an Es of 0 becomes 210000 in the section: the same section as
+// one whose file gives those values.
+TEST(LetturaLavoro, zero_factors_and_modulus_load_as_one_and_210000)
+{
+    const auto zeri = carica(lavoro({R"({"kind": "rettangolare", "gammaC": 0, "gammaS": 0, "Es": 0})"}));
+    const auto valori = carica(lavoro({R"({"kind": "rettangolare", "gammaC": 1, "gammaS": 1, "Es": 210000})"}));
+    const ValoriMateriali a = materialiDi(*zeri->sezione(1));
+    EXPECT_EQ(a.gammaC, 1);
+    EXPECT_EQ(a.gammaS, 1);
+    EXPECT_EQ(a.Es, 210000);
+    EXPECT_EQ(a, materialiDi(*valori->sezione(1)));
 }
 
 TEST(LetturaLavoro, an_empty_job_empties_the_manager)

@@ -112,17 +112,28 @@ TEST(Ricalcolo, tensile_law_switches_above_rck_60)
     }
 }
 
-TEST(Ricalcolo, zero_factors_count_one_and_zero_modulus_210000_inside_the_formulas_only)
+TEST(Ricalcolo, zero_factors_become_one_and_zero_modulus_210000_in_the_registered_values)
 {
     const ValoriMateriali v =
         RicalcolaMateriali("C25/30", 30, 24.9, 0, 0.85, 0.002, 0.0035, "B450A", 450, 0, 0, 0.01);
-    EXPECT_EQ(v.gammaC, 0);
-    EXPECT_EQ(v.gammaS, 0);
-    EXPECT_EQ(v.Es, 0);
+    EXPECT_EQ(v.gammaC, 1);
+    EXPECT_EQ(v.gammaS, 1);
+    EXPECT_EQ(v.Es, 210000);
     EXPECT_EQ(v.fcd, 24.9 * 0.85);
     EXPECT_EQ(v.fctd, v.fctk05);
     EXPECT_EQ(v.fyd, 450);
     EXPECT_EQ(v.eps_yd, 450.0 / 210000);
+    // Exactly the values registered from 1, 1 and 210000.
+    EXPECT_EQ(v, RicalcolaMateriali("C25/30", 30, 24.9, 1, 0.85, 0.002, 0.0035, "B450A", 450, 1, 210000, 0.01));
+
+    // Values left empty count 0 and are replaced the same way.
+    MaterialiNoti n;
+    n.ClasseCls = "C25/30";
+    n.fyk = 450;
+    const ValoriMateriali w = CompletaMateriali(n);
+    EXPECT_EQ(w.gammaC, 1);
+    EXPECT_EQ(w.gammaS, 1);
+    EXPECT_EQ(w.Es, 210000);
 }
 
 TEST(Ricalcolo, typed_fck_drives_the_derived_values_while_the_law_follows_rck)

@@ -595,10 +595,11 @@ TEST_F(Progetto, failed_calculations_end_the_run_with_their_text_and_no_log_line
     {
         SCOPED_TRACE("errore di un membro");
         guida = GuidaProva();
-        // fyk 0: the code minimum divides by zero inside ImpostaFerriNorm.
+        // A column with a design strength of 0 (a given fyd, which the field checks take as it
+        // is): the code minimum divides by zero inside ImpostaFerriNorm.
         auto s = rettangolo({.My = 50, .Tz = 30});
-        AssegnaMateriali(g, RicalcolaMateriali("C25/30", 30, 24.9, 1.5, 0.85, 0.002, 0.0035, "B450C", 0, 1.15,
-                                               210000, 0.01));
+        s->TipoSezione("Pilastro");
+        s->fyd(0);
         const EsitoProgetto e = progetta();
         EXPECT_EQ(e.fine, FineProgetto::CalcoloFallito);
         EXPECT_EQ(e.msg, "Divisione per zero");
@@ -648,6 +649,17 @@ TEST_F(Progetto, batch_registration_applies_the_editor_checks_in_order_with_its_
              s.Base(600);
              s.Copriferro_Sup(500);
          }},
+        {"Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione.",
+         [](clsSezione& s, double&) {
+             s.Base(600);
+             s.Copriferro_Sup(260);
+             s.Copriferro_Inf(260);
+         }},
+        {"Inserire Armatura inferiore nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da 6 a 40 mm.",
+         [](clsSezione& s, double&) {
+             s.stringaAs_inf("3f165");
+             s.As_inf(64147);
+         }},
         {"Inserire Area Armatura superiore (Piano y) >= 0.", [](clsSezione& s, double&) { s.As_supY(-1); }},
         {"Inserire Area Armatura inferiore (Piano y) >= 0.", [](clsSezione& s, double&) { s.As_infY(-1); }},
         {"Specificare Tipo Sezione: 'Trave' o 'Pilastro'",
@@ -657,6 +669,8 @@ TEST_F(Progetto, batch_registration_applies_the_editor_checks_in_order_with_its_
          [](clsSezione& s, double&) { s.k2(0); }},
         {"Inserire Coefficiente relativo a condizioni sollecitazioni . . . . . . .    2 =\nmaggiore di Zero.",
          [](clsSezione& s, double&) { s.Beta2(-0.5); }},
+        {"Inserire fyk > 0.", [](clsSezione& s, double&) { s.fyk(0); }},
+        {"Inserire Passo Staffe > 0.", [](clsSezione& s, double&) { s.passoStaffe(-100); }},
         {"Inserire W.lim. = mm.\nmaggiore di Zero.", [](clsSezione&, double& Wlim) { Wlim = 0; }},
         // The first fault wins.
         {"Inserire Base Sezione > 0.",

@@ -274,6 +274,56 @@ TEST_F(Banco, failed_domain_leaves_its_results_and_the_bending_verdict_empty)
     EXPECT_TRUE(e.calcoloFallito);
 }
 
+// A zero partial factor is registered as 1 and a zero steel modulus as 210000: the section then
+// gives, digit for digit, the results of a section given those values (no division by zero, no
+// domain of a steel without stiffness).
+TEST_F(Banco, zero_factors_and_modulus_give_the_results_of_one_and_210000)
+{
+    auto registrata = [&](double gammaC, double gammaS, double Es) {
+        g.CreaSezRett("Trave", "prova", 300, 500, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);
+        auto s = completa();
+        AssegnaMateriali(g, RicalcolaMateriali("C25/30", 30, 0.83 * 30, gammaC, 0.85, 0.002, 0.0035, "B450C", 450,
+                                               gammaS, Es, 0.01));
+        return s;
+    };
+    auto zeri = registrata(0, 0, 0);
+    auto sostituti = registrata(1, 1, 210000);
+    EXPECT_EQ(zeri->gammaC(), 1);
+    EXPECT_EQ(zeri->gammaS(), 1);
+    EXPECT_EQ(zeri->Es(), 210000);
+
+    const EsitoVerifica a = VerificaSezione(*zeri, 0.4);
+    const EsitoVerifica b = VerificaSezione(*sostituti, 0.4);
+    EXPECT_FALSE(a.calcoloFallito);
+    EXPECT_TRUE(a.errors.empty());
+    EXPECT_EQ(a.Y.Procedi, b.Y.Procedi);
+    EXPECT_EQ(a.Y.n, b.Y.n);
+    EXPECT_EQ(a.Y.Mrd, b.Y.Mrd);
+    EXPECT_EQ(a.Y.xn, b.Y.xn);
+    EXPECT_EQ(a.Y.SigmaInf, b.Y.SigmaInf);
+    EXPECT_EQ(a.Y.SigmaSup, b.Y.SigmaSup);
+    EXPECT_EQ(a.Y.N, b.Y.N);
+    EXPECT_EQ(a.Y.M, b.Y.M);
+    EXPECT_EQ(a.shear.Ved, b.shear.Ved);
+    EXPECT_EQ(a.shear.Vrd_cls, b.shear.Vrd_cls);
+    EXPECT_EQ(a.shear.Vrsd, b.shear.Vrsd);
+    EXPECT_EQ(a.shear.Vrcd, b.shear.Vrcd);
+    EXPECT_EQ(a.shear.Astaffa, b.shear.Astaffa);
+    EXPECT_EQ(a.rules.percMinAs, b.rules.percMinAs);
+    EXPECT_EQ(a.rules.percMaxAs, b.rules.percMaxAs);
+    EXPECT_EQ(a.rules.AsMin, b.rules.AsMin);
+    EXPECT_EQ(a.rules.AsMax, b.rules.AsMax);
+    EXPECT_EQ(a.rules.AstaffeMin, b.rules.AstaffeMin);
+    EXPECT_EQ(a.crack.EPSsm, b.crack.EPSsm);
+    EXPECT_EQ(a.crack.DELTAsm, b.crack.DELTAsm);
+    EXPECT_EQ(a.crack.Wd, b.crack.Wd);
+    EXPECT_EQ(a.verdicts.bending, b.verdicts.bending);
+    EXPECT_EQ(a.verdicts.bending_ratio, b.verdicts.bending_ratio);
+    EXPECT_EQ(a.verdicts.shear, b.verdicts.shear);
+    EXPECT_EQ(a.verdicts.crack, b.verdicts.crack);
+    EXPECT_EQ(a.verdicts.rules, b.verdicts.rules);
+}
+
 TEST_F(Banco, t_section_runs_its_own_domain_member)
 {
     g.CreaSezT("Trave", "T", 800, 300, 500, 150, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);

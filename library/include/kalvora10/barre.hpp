@@ -1,6 +1,9 @@
 #pragma once
 // Kalvora10: the bar notation ("3f16+2f14": count, letter f, diameter in mm, groups joined by "+")
 // and the bar table used by the reinforcement design.
+//
+// Spaces anywhere are ignored; an upper-case "F" and the diameter signs "φ", "Ø" and "ø" (UTF-8),
+// which a user may type for the letter the bar fields show as the sign, are read as "f".
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +19,15 @@ double FminStringa(const std::string& strAs);
 // Total area of a bar string, mm²: the sum of the group areas each rounded to a whole mm²;
 // 0 for a malformed string.
 double AsStringa(const std::string& strAs);
+
+// Diameters that a bar string may name, mm.
+inline constexpr int DiametroStringaMinimo = 6;
+inline constexpr int DiametroStringaMassimo = 40;
+
+// True when the string is one or more groups "n f d" joined by "+", each with a whole count
+// n from 1 to 32767 and a whole diameter d from DiametroStringaMinimo to DiametroStringaMassimo:
+// a string the readers above read in full. An empty string is not a bar string.
+bool StringaFerriValida(const std::string& strAs);
 
 // One row of the bar table.
 struct RigaFerri {
