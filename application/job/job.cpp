@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "job/json_testo.hpp"
+#include "job/scrittura_file.hpp"
 #include "job/testo_json.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/errore.hpp"
@@ -551,27 +552,10 @@ void SalvaLavoro(const std::filesystem::path& file, const kalvora10::clsGenSondr
         rifiuto.file(e.what());
     }
 
-    // Written beside the old file first, then put in its place.
-    std::filesystem::path provvisorio = file;
-    provvisorio += ".tmp";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        if (!out)
-            rifiuto.file("impossibile scrivere il file.");
-        out << testo;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(provvisorio, ec);
-            rifiuto.file("errore di scrittura del file.");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(provvisorio, file, ec);
-    if (ec) {
-        std::filesystem::remove(provvisorio, ec);
-        rifiuto.file("impossibile sostituire il file.");
+    try {
+        ScriviFileSicuro(file, testo);
+    } catch (const ErroreScrittura& e) {
+        rifiuto.file(e.what());
     }
 }
 
