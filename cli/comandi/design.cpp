@@ -100,7 +100,7 @@ int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::os
             SalvaLavoro(*uscita, gestore, voci);
         } catch (const ErroreLavoro& e) {
             err << "sondrel-cli design: " << e.what() << '\n';
-            return kEsitoUso;
+            return kEsitoScrittura;
         }
     }
     return esito;

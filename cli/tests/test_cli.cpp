@@ -227,6 +227,39 @@ TEST(Verify, help_prints_the_usage_on_standard_output)
     EXPECT_NE(u.out.find("Uso: sondrel-cli verify LAVORO [--domain]"), std::string::npos);
 }
 
+namespace
+{
+
+// A standard output on a full disk: every write and every flush fails.
+class DiscoPieno : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int sync() override { return -1; }
+};
+
+} // namespace
+
+TEST(Uscita, results_that_cannot_be_written_are_an_error_never_a_success)
+{
+    // `sondrel-cli verify … > /dev/full` once exited 0.
+    const FileLavoro f(std::string(kTrave) + "}");
+    const std::vector<std::vector<std::string>> comandi = {
+        {"verify", kEsempio}, {"verify", f.percorso(), "--domain"}, {"report", kEsempio},
+        {"report", kEsempio, "--extended"}, {"design", kEsempio}, {"--help"}};
+    for (const auto& argomenti : comandi) {
+        SCOPED_TRACE(argomenti.front() + " " + argomenti.back());
+        DiscoPieno disco;
+        std::ostream out(&disco);
+        std::ostringstream err;
+        EXPECT_EQ(Esegui(argomenti, out, err), kEsitoScrittura);
+        EXPECT_NE(err.str().find("sondrel-cli: impossibile scrivere i risultati sullo standard output"),
+                  std::string::npos)
+            << err.str();
+    }
+}
+
 TEST(NotificaConsole, library_messages_go_to_the_error_stream_on_one_line_while_a_command_runs)
 {
     std::ostringstream err;
