@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include "comandi/cli.hpp"
+#include "comandi/terminazione.hpp"
 #include "comandi/uscita_descrittore.hpp"
 
 int main(int argc, char** argv)
 {
+    sondrel::cli::InstallaTerminazioneOrdinata();
     const std::vector<std::string> argomenti(argv + (argc > 0 ? 1 : 0), argv + argc);
     // Results go through a buffer that remembers why a write failed.
     sondrel::cli::UscitaDescrittore uscita(STDOUT_FILENO);

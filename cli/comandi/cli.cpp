@@ -7,7 +7,6 @@
 #include "comandi/uscita_descrittore.hpp"
 #include "job/job.hpp"
 #include "job/scrittura_file.hpp"
-#include "kalvora10/errore.hpp"
 
 namespace sondrel::cli
 {
@@ -63,16 +62,14 @@ int esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
 
 int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
 {
-    // The library's design members show their messages on standard error.
-    const NotificaInstallata notifica(err);
-
     int esito = kEsitoOk;
     try {
+        // The library's design members show their messages on standard error.
+        const NotificaInstallata notifica(err);
         esito = esegui(argomenti, out, err);
     } catch (const std::bad_alloc&) {
-        err << "sondrel-cli: "
-            << kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente)
-            << ": comando interrotto.\n";
+        // A fixed text: building one would need the memory that is missing.
+        err << "sondrel-cli: memoria insufficiente, comando interrotto.\n";
         esito = kEsitoScrittura;
     }
 
@@ -81,8 +78,14 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     if (!out) {
         const auto* descrittore = dynamic_cast<const UscitaDescrittore*>(out.rdbuf());
         const int codice = descrittore ? descrittore->errore() : 0;
-        err << "sondrel-cli: impossibile scrivere i risultati sullo standard output"
-            << (codice ? ": " + MotivoErrore(codice) : std::string()) << ".\n";
+        err << "sondrel-cli: impossibile scrivere i risultati sullo standard output";
+        try {
+            if (codice)
+                err << ": " << MotivoErrore(codice);
+        } catch (const std::bad_alloc&) {
+            // the reason is left out
+        }
+        err << ".\n";
         return kEsitoScrittura;
     }
     return esito;
