@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "job/json_testo.hpp"
-#include "job/scrittura_file.hpp"
+#include "job/scrittura_sicura.hpp"
 #include "job/testo_json.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/errore.hpp"

@@ -66,7 +66,7 @@ void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10:
 // A property that is not a finite number raises ErroreLavoro.
 std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci);
 
-// Writes the job file safely (job/scrittura_file.hpp): the old file stays as it was unless the new
+// Writes the job file safely (job/scrittura_sicura.hpp): the old file stays as it was unless the new
 // one was written completely; a failure raises ErroreLavoro saying why.
 void SalvaLavoro(const std::filesystem::path& file, const kalvora10::clsGenSondrel& gestore,
                  const std::vector<VoceLavoro>& voci);

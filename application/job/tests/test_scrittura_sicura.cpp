@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "job/scrittura_file.hpp"
+#include "job/scrittura_sicura.hpp"
 
 using namespace sondrel;
 namespace fs = std::filesystem;

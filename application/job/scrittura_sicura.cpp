@@ -1,4 +1,4 @@
-#include "job/scrittura_file.hpp"
+#include "job/scrittura_sicura.hpp"
 
 #include <cerrno>
 #include <cstring>
