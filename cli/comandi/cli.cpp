@@ -6,7 +6,7 @@
 #include "comandi/notifica_console.hpp"
 #include "comandi/uscita_descrittore.hpp"
 #include "job/job.hpp"
-#include "job/scrittura_file.hpp"
+#include "job/scrittura_sicura.hpp"
 
 namespace sondrel::cli
 {
