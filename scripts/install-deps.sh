@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, and only those that are missing.
-# Usage: scripts/install-deps.sh [build|run]
+# Usage: scripts/install-deps.sh [build|run|fuzz]
 set -euo pipefail
 
 mode=${1:-build}
@@ -8,6 +8,9 @@ packages=(build-essential cmake g++ git pkg-config libgtest-dev libgmock-dev lib
           nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation)
 if [ "$mode" = run ]; then
   packages+=(xvfb xauth)
+fi
+if [ "$mode" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev) # libFuzzer and clang's sanitizer runtimes
 fi
 
 missing=()

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "job/json_testo.hpp"
+#include "job/scrittura_sicura.hpp"
+#include "job/testo_json.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/errore.hpp"
 #include "model/materiali.hpp"
@@ -144,6 +146,19 @@ std::string virgolette(const std::string& t)
     return "\"" + t + "\"";
 }
 
+// A text from the file, quoted as JSON writes it: a control character in a key or a class is
+// shown escaped, never sent as such to the terminal.
+std::string citato(const std::string& t)
+{
+    return Json(t).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string troppoGrande()
+{
+    return "il file supera " + std::to_string(kDimensioneMassimaLavoro / (1024 * 1024)) +
+           " MB: non è un file di lavoro.";
+}
+
 // Refusals of one file.
 class Rifiuto
 {
@@ -161,70 +176,12 @@ public:
     }
     [[noreturn]] void chiave(std::size_t posizione, const std::string& nome, const std::string& testo) const
     {
-        sezione(posizione, "chiave " + virgolette(nome) + ": " + testo);
+        sezione(posizione, "chiave " + citato(nome) + ": " + testo);
     }
 
 private:
     std::string m_file;
 };
-
-// --- Invalid JSON: where the parser stopped --------------------------------------------------
-
-// A SAX reader that accepts everything and remembers where the parser gave up.
-class Posizione : public nlohmann::json_sax<Json>
-{
-public:
-    std::size_t byte = 0;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t posizione, const std::string&, const nlohmann::detail::exception&) override
-    {
-        byte = posizione;
-        return false;
-    }
-};
-
-[[noreturn]] void jsonNonValido(const Rifiuto& rifiuto, std::string_view testo, const std::exception& e)
-{
-    Posizione p;
-    try {
-        (void)Json::sax_parse(testo, &p);
-    } catch (const std::exception&) {
-        // the position stays as the reader left it
-    }
-    const std::size_t fine = std::min(p.byte, testo.size());
-    std::size_t riga = 1, inizioRiga = 0;
-    for (std::size_t k = 0; k < fine; ++k)
-        if (testo[k] == '\n') {
-            ++riga;
-            inizioRiga = k + 1;
-        }
-    const std::size_t colonna = std::max<std::size_t>(fine - inizioRiga, 1);
-
-    // The parser's own description, without its code and its position.
-    std::string dettaglio = e.what();
-    if (const auto k = dettaglio.find("] ");
-        dettaglio.rfind("[json.exception.", 0) == 0 && k != std::string::npos)
-        dettaglio.erase(0, k + 2);
-    // A number too large for a double would be infinite: say so.
-    if (const auto* fuori = dynamic_cast<const nlohmann::json::out_of_range*>(&e); fuori && fuori->id == 406)
-        dettaglio = "numero non finito, " + dettaglio;
-    if (dettaglio.rfind("parse error at line ", 0) == 0)
-        if (const auto k = dettaglio.find(": "); k != std::string::npos)
-            dettaglio.erase(0, k + 2);
-    rifiuto.file("JSON non valido alla riga " + std::to_string(riga) + ", colonna " +
-                 std::to_string(colonna) + " (" + dettaglio + ").");
-}
 
 // --- Reading ---------------------------------------------------------------------------------
 
@@ -333,10 +290,10 @@ DatiSezione leggiSezione(const Rifiuto& rifiuto, std::size_t pos, const Json& j)
 
     if (const Valore* c = d.trova("ClasseCls"); c && !TrovaClasseCalcestruzzo(std::get<std::string>(*c)))
         rifiuto.chiave(pos, "ClasseCls",
-                       "classe di calcestruzzo " + virgolette(std::get<std::string>(*c)) + " non ammessa.");
+                       "classe di calcestruzzo " + citato(std::get<std::string>(*c)) + " non ammessa.");
     if (const Valore* c = d.trova("ClasseAcciaio"); c && !ClasseAcciaioValida(std::get<std::string>(*c)))
         rifiuto.chiave(pos, "ClasseAcciaio",
-                       "classe di acciaio " + virgolette(std::get<std::string>(*c)) +
+                       "classe di acciaio " + citato(std::get<std::string>(*c)) +
                            " non ammessa (\"B450A\" o \"B450C\").");
     // The domain sweep would take millions of steps: a step below 0.01 mm is a typing error.
     for (const char* nome : {"DeltaN", "DeltaX"}) {
@@ -440,15 +397,21 @@ Json numeroJson(double x, std::size_t pos, const char* nome)
 
 } // namespace
 
-void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10::clsGenSondrel& gestore,
-                 std::vector<VoceLavoro>& voci)
+namespace
 {
-    const Rifiuto rifiuto(nomeFile);
+
+void leggi(std::string_view testo, const Rifiuto& rifiuto, kalvora10::clsGenSondrel& gestore,
+           std::vector<VoceLavoro>& voci)
+{
+    if (testo.size() > kDimensioneMassimaLavoro)
+        rifiuto.file(troppoGrande());
     Json j;
     try {
-        j = Json::parse(testo);
-    } catch (const nlohmann::json::exception& e) {
-        jsonNonValido(rifiuto, testo, e);
+        j = LeggiTestoJson(testo);
+    } catch (const ErroreTestoJson& e) {
+        if (e.sezione() > 0)
+            rifiuto.sezione(e.sezione(), e.what());
+        rifiuto.file(e.what());
     }
 
     if (!j.is_object())
@@ -465,7 +428,7 @@ void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10:
         rifiuto.file("versione " + trovato(*versione) + " non supportata (attesa 1).");
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "format" && it.key() != "version" && it.key() != "sections")
-            rifiuto.file("chiave " + virgolette(it.key()) + " sconosciuta.");
+            rifiuto.file("chiave " + citato(it.key()) + " sconosciuta.");
     const auto sezioni = j.find("sections");
     if (sezioni == j.end())
         rifiuto.file("chiave \"sections\" mancante.");
@@ -498,6 +461,20 @@ void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10:
     voci = std::move(nuoveVoci);
 }
 
+} // namespace
+
+void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10::clsGenSondrel& gestore,
+                 std::vector<VoceLavoro>& voci)
+{
+    const Rifiuto rifiuto(nomeFile);
+    try {
+        leggi(testo, rifiuto, gestore, voci);
+    } catch (const std::bad_alloc&) {
+        rifiuto.file(kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente) +
+                     " per leggere il file.");
+    }
+}
+
 void ApriLavoro(const std::filesystem::path& file, kalvora10::clsGenSondrel& gestore,
                 std::vector<VoceLavoro>& voci)
 {
@@ -511,11 +488,23 @@ void ApriLavoro(const std::filesystem::path& file, kalvora10::clsGenSondrel& ges
     std::ifstream in(file, std::ios::binary);
     if (!in)
         rifiuto.file("impossibile aprire il file.");
-    std::ostringstream buf;
-    buf << in.rdbuf();
+    // Read in pieces and never past the limit: a device or a pipe may never end.
+    std::string testo;
+    try {
+        char pezzo[1 << 16];
+        while (in && testo.size() <= kDimensioneMassimaLavoro) {
+            in.read(pezzo, sizeof pezzo);
+            testo.append(pezzo, static_cast<std::size_t>(in.gcount()));
+        }
+    } catch (const std::bad_alloc&) {
+        rifiuto.file(kalvora10::Errore::Descrizione(kalvora10::CodiceErrore::MemoriaInsufficiente) +
+                     " per leggere il file.");
+    }
     if (in.bad())
         rifiuto.file("errore di lettura del file.");
-    LeggiLavoro(buf.str(), nome, gestore, voci);
+    if (testo.size() > kDimensioneMassimaLavoro)
+        rifiuto.file(troppoGrande());
+    LeggiLavoro(testo, nome, gestore, voci);
 }
 
 std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci)
@@ -563,27 +552,10 @@ void SalvaLavoro(const std::filesystem::path& file, const kalvora10::clsGenSondr
         rifiuto.file(e.what());
     }
 
-    // Written beside the old file first, then put in its place.
-    std::filesystem::path provvisorio = file;
-    provvisorio += ".tmp";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        if (!out)
-            rifiuto.file("impossibile scrivere il file.");
-        out << testo;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(provvisorio, ec);
-            rifiuto.file("errore di scrittura del file.");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(provvisorio, file, ec);
-    if (ec) {
-        std::filesystem::remove(provvisorio, ec);
-        rifiuto.file("impossibile sostituire il file.");
+    try {
+        ScriviFileSicuro(file, testo);
+    } catch (const ErroreScrittura& e) {
+        rifiuto.file(e.what());
     }
 }
 

@@ -8,6 +8,7 @@
 // Every key of a section but `kind` and `Wlim` is a section property spelled as the section
 // classes spell it; results are never read, they are recomputed.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,10 @@ class clsGenSondrel;
 
 namespace sondrel
 {
+
+// Largest job file read, bytes (64 MB). A saved section takes about 1.5 kB, so even the 32767
+// sections a job may hold fit within it; a larger file is refused while it is read.
+inline constexpr std::size_t kDimensioneMassimaLavoro = std::size_t{64} * 1024 * 1024;
 
 // Crack-width limit W.lim of a new section, mm.
 inline constexpr double kWlimPredefinito = 0.4;
@@ -45,7 +50,10 @@ public:
 // Reads a job file into the manager: on success the manager's list holds exactly the file's
 // sections in file order (the first current), and voci[k] belongs to position k + 1. A file that
 // is refused raises ErroreLavoro and changes nothing: the sections are built in a fresh manager
-// and handed over only when all of them have loaded.
+// and handed over only when all of them have loaded. Refused besides the contents the job format
+// rules out: a file above kDimensioneMassimaLavoro bytes, a NUL byte, text that is not UTF-8,
+// nesting deeper than a job needs, a key repeated in one object; running out of memory while
+// loading is a refusal too.
 void ApriLavoro(const std::filesystem::path& file, kalvora10::clsGenSondrel& gestore,
                 std::vector<VoceLavoro>& voci);
 
@@ -58,7 +66,8 @@ void LeggiLavoro(std::string_view testo, const std::string& nomeFile, kalvora10:
 // A property that is not a finite number raises ErroreLavoro.
 std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci);
 
-// Writes the job file; the old file stays as it was unless the new one was written completely.
+// Writes the job file safely (job/scrittura_sicura.hpp): the old file stays as it was unless the new
+// one was written completely; a failure raises ErroreLavoro saying why.
 void SalvaLavoro(const std::filesystem::path& file, const kalvora10::clsGenSondrel& gestore,
                  const std::vector<VoceLavoro>& voci);
 

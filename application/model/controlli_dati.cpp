@@ -13,18 +13,25 @@ namespace sondrel
 namespace
 {
 
-const std::string kFormato = " con Formato numerico corretto.";
+constexpr const char* kFormato = " con Formato numerico corretto.";
 
 // Messages of the checks on the size and the shape of the section.
-const std::string kOltreMassimo = " <= " + std::to_string(static_cast<long>(kDimensioneMassima)) + " mm.";
+std::string oltreMassimo()
+{
+    return " <= " + std::to_string(static_cast<long>(kDimensioneMassima)) + " mm.";
+}
 const char* const kBaseInfOltreB = "Inserire Base Inferiore Sezione <= Base Sezione.";
 const char* const kAlaOltreH = "Inserire Spessore Ala Sezione < Altezza Sezione.";
-const char* const kCopriferriOltreH = "Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione.";
+const char* const kCopriferriOltreH =
+    "Inserire Copriferro superiore + Copriferro inferiore < Altezza Sezione.";
 const char* const kAltezzaUtileOltreH = "Inserire Altezza Utile <= Altezza Sezione.";
 // Tail of the message of a bar string that is not the notation, after the field's name.
-const std::string kFormatoFerri = " nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da " +
-                                  std::to_string(kalvora10::DiametroStringaMinimo) + " a " +
-                                  std::to_string(kalvora10::DiametroStringaMassimo) + " mm.";
+std::string formatoFerri()
+{
+    return " nel formato nφd+nφd (es. 3φ16+2φ14), n >= 1, d da " +
+           std::to_string(kalvora10::DiametroStringaMinimo) + " a " +
+           std::to_string(kalvora10::DiametroStringaMassimo) + " mm.";
+}
 // Messages of the stirrup values.
 const char* const kDiametroStaffeNullo = "Inserire Diametro Staffe > 0.";
 const char* const kBracciaStaffeNulle = "Inserire N°Braccia Staffe >= 1.";
@@ -41,11 +48,14 @@ const char* const kDidascalieFessure[6] = {
 };
 
 // Plain names of the material rows, for a caller without the page's labels.
-const char* const kNomiCls[14] = {"",     "Rck",    "fck",    "gammaC", "alfaCC", "fcm", "fctm",
-                                  "fctk05", "fctk95", "Ec", "eps_c2", "eps_cu", "fcd",  "fctd"};
+const char* const kNomiCls[14] = {"",       "Rck",    "fck", "gammaC", "alfaCC", "fcm", "fctm",
+                                  "fctk05", "fctk95", "Ec",  "eps_c2", "eps_cu", "fcd", "fctd"};
 const char* const kNomiAcciaio[7] = {"", "fyk", "gammaS", "Es", "eps_yd", "eps_ud", "fyd"};
 
-constexpr CampoDati text1(int i) { return {GruppoCampo::Text1, i}; }
+constexpr CampoDati text1(int i)
+{
+    return {GruppoCampo::Text1, i};
+}
 
 // The checks in their order; the first fault ends them.
 class Controllo
@@ -98,7 +108,7 @@ private:
         if (!positivo(c, nome, false))
             return false;
         if (*numero(c) > kDimensioneMassima)
-            return guasto(c, "Inserire " + nome + kOltreMassimo);
+            return guasto(c, "Inserire " + nome + oltreMassimo());
         return true;
     }
 
@@ -112,7 +122,7 @@ private:
                 testo.push_back(ch);
         if (testo.empty() || testo == "0" || testo == "-" || kalvora10::StringaFerriValida(testo))
             return true;
-        return guasto(c, "Inserire " + nome + kFormatoFerri);
+        return guasto(c, "Inserire " + nome + formatoFerri());
     }
 
     void paginaDati()
@@ -134,8 +144,10 @@ private:
                 return void(guasto(text1(25), kAlaOltreH));
         }
 
-        if (!stringaFerri(text1(8), "Armatura superiore") || !positivo(text1(9), "Area Armatura superiore", true) ||
-            !stringaFerri(text1(10), "Armatura inferiore") || !positivo(text1(11), "Area Armatura inferiore", true) ||
+        if (!stringaFerri(text1(8), "Armatura superiore") ||
+            !positivo(text1(9), "Area Armatura superiore", true) ||
+            !stringaFerri(text1(10), "Armatura inferiore") ||
+            !positivo(text1(11), "Area Armatura inferiore", true) ||
             !positivo(text1(12), "Copriferro", false))
             return;
         // Each cover in the cover field, then the two together: they must leave concrete between
@@ -148,8 +160,9 @@ private:
             if (c >= B)
                 return void(guasto(text1(12), "La Base della Sezione deve essere Maggiore del Copriferro."));
             if (c >= H)
-                return void(guasto(text1(12),
-                                   "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????"));
+                return void(
+                    guasto(text1(12),
+                           "Credi Possibile che il Copriferro sia Maggiore dell'Altezza della Sezione????"));
         }
         if (copriferro + opposto >= H)
             return void(guasto(text1(12), kCopriferriOltreH));
@@ -254,32 +267,52 @@ public:
         switch (c.gruppo) {
         case GruppoCampo::Text1:
             switch (c.indice) {
-            case 1: return numero(s.Base());
-            case 2: return numero(s.Altezza());
-            case 8: return testo(s.stringaAs_sup());
-            case 9: return numero(s.As_sup());
-            case 10: return testo(s.stringaAs_inf());
-            case 11: return numero(s.As_inf());
-            case 12: return numero(m_copriferro);
-            case 13: return numero(s.Ned_x());
-            case 14: return numero(s.Med_y());
-            case 15: return numero(s.Taglio_z());
-            case 16: return numero(s.Med_z());
-            case 17: return numero(s.Taglio_y());
-            case 18: return testo(s.stringaAs_supY());
-            case 19: return numero(s.As_supY());
-            case 20: return testo(s.stringaAs_infY());
-            case 21: return numero(s.As_infY());
-            case 22: return testo(s.TipoSezione());
-            case 23: return testo(s.DescrSezione());
-            case 24: return numero(t ? t->BaseInf() : 0.0);
-            case 25: return numero(t ? t->SpessoreT() : 0.0);
-            default: return numero(0);
+            case 1:
+                return numero(s.Base());
+            case 2:
+                return numero(s.Altezza());
+            case 8:
+                return testo(s.stringaAs_sup());
+            case 9:
+                return numero(s.As_sup());
+            case 10:
+                return testo(s.stringaAs_inf());
+            case 11:
+                return numero(s.As_inf());
+            case 12:
+                return numero(m_copriferro);
+            case 13:
+                return numero(s.Ned_x());
+            case 14:
+                return numero(s.Med_y());
+            case 15:
+                return numero(s.Taglio_z());
+            case 16:
+                return numero(s.Med_z());
+            case 17:
+                return numero(s.Taglio_y());
+            case 18:
+                return testo(s.stringaAs_supY());
+            case 19:
+                return numero(s.As_supY());
+            case 20:
+                return testo(s.stringaAs_infY());
+            case 21:
+                return numero(s.As_infY());
+            case 22:
+                return testo(s.TipoSezione());
+            case 23:
+                return testo(s.DescrSezione());
+            case 24:
+                return numero(t ? t->BaseInf() : 0.0);
+            case 25:
+                return numero(t ? t->SpessoreT() : 0.0);
+            default:
+                return numero(0);
             }
         case GruppoCampo::Text2: {
-            const double v[14] = {0,         s.Rck(),    s.fck(),    s.gammaC(), s.alfaCC(),
-                                  s.fcm(),   s.fctm(),   s.fctk05(), s.fctk95(), s.Ec(),
-                                  s.eps_c2(), s.eps_cu(), s.fcd(),   s.fctd()};
+            const double v[14] = {0,          s.Rck(),    s.fck(), s.gammaC(), s.alfaCC(), s.fcm(), s.fctm(),
+                                  s.fctk05(), s.fctk95(), s.Ec(),  s.eps_c2(), s.eps_cu(), s.fcd(), s.fctd()};
             return numero(c.indice >= 1 && c.indice <= 13 ? v[c.indice] : 0.0);
         }
         case GruppoCampo::Text3: {
@@ -290,9 +323,12 @@ public:
             // The editor leaves a stirrup field empty for a stored 0, and an empty stirrup field
             // is not a number.
             switch (c.indice) {
-            case 1: return staffa(s.fStaffe());
-            case 2: return staffa(s.nBracciaStaffe());
-            default: return staffa(s.passoStaffe());
+            case 1:
+                return staffa(s.fStaffe());
+            case 2:
+                return staffa(s.nBracciaStaffe());
+            default:
+                return staffa(s.passoStaffe());
             }
         case GruppoCampo::txtSLE: {
             const double v[6] = {0, s.k2(), s.k3(), s.Beta1(), s.Beta2(), m_Wlim};
@@ -318,11 +354,15 @@ private:
 int PaginaCampo(CampoDati campo) noexcept
 {
     switch (campo.gruppo) {
-    case GruppoCampo::Text1: return kPaginaCampiDati;
+    case GruppoCampo::Text1:
+        return kPaginaCampiDati;
     case GruppoCampo::Text2:
-    case GruppoCampo::Text3: return kPaginaCampiMateriali;
-    case GruppoCampo::Text9: return kPaginaCampiTaglio;
-    case GruppoCampo::txtSLE: return kPaginaCampiFessure;
+    case GruppoCampo::Text3:
+        return kPaginaCampiMateriali;
+    case GruppoCampo::Text9:
+        return kPaginaCampiTaglio;
+    case GruppoCampo::txtSLE:
+        return kPaginaCampiFessure;
     }
     return kPaginaCampiDati;
 }
@@ -331,10 +371,14 @@ std::string CampiSezione::Didascalia(CampoDati campo) const
 {
     const int i = campo.indice;
     switch (campo.gruppo) {
-    case GruppoCampo::txtSLE: return i >= 1 && i <= 5 ? kDidascalieFessure[i] : "";
-    case GruppoCampo::Text2: return i >= 1 && i <= 13 ? kNomiCls[i] : "";
-    case GruppoCampo::Text3: return i >= 1 && i <= 6 ? kNomiAcciaio[i] : "";
-    default: return "";
+    case GruppoCampo::txtSLE:
+        return i >= 1 && i <= 5 ? kDidascalieFessure[i] : "";
+    case GruppoCampo::Text2:
+        return i >= 1 && i <= 13 ? kNomiCls[i] : "";
+    case GruppoCampo::Text3:
+        return i >= 1 && i <= 6 ? kNomiAcciaio[i] : "";
+    default:
+        return "";
     }
 }
 
@@ -352,7 +396,8 @@ std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezi
 {
     const int tipo = dynamic_cast<const kalvora10::clsSezT*>(&sezione) ? kSezioneT : kSezioneRettangolare;
     // The bottom cover is the one the editor shows; the top one is checked beside it.
-    return ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf(), sezione.Copriferro_Sup()), tipo);
+    return ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf(), sezione.Copriferro_Sup()),
+                         tipo);
 }
 
 } // namespace sondrel

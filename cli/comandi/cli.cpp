@@ -1,8 +1,12 @@
 #include "comandi/cli.hpp"
 
+#include <new>
 #include <ostream>
 
 #include "comandi/notifica_console.hpp"
+#include "comandi/uscita_descrittore.hpp"
+#include "job/job.hpp"
+#include "job/scrittura_sicura.hpp"
 
 namespace sondrel::cli
 {
@@ -22,15 +26,17 @@ void Uso(std::ostream& flusso)
               "  design   progetto delle armature di ogni sezione; con -o scrive il lavoro progettato\n"
               "  -j N     sezioni calcolate su N core (predefinito: tutti); l'uscita non cambia\n"
               "\n"
-              "Stato di uscita: 0 eseguito, 1 calcolo non riuscito per qualche sezione,\n"
-              "2 errore d'uso o file di lavoro rifiutato.\n";
+              "Stato di uscita: 0 eseguito, 1 calcolo non riuscito per qualche sezione o risultati\n"
+              "non scritti (disco pieno, memoria insufficiente), 2 errore d'uso o file di lavoro\n"
+              "rifiutato (anche oltre "
+           << kDimensioneMassimaLavoro / (1024 * 1024) << " MB).\n";
 }
 
-int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+namespace
 {
-    // The library's design members show their messages on standard error.
-    const NotificaInstallata notifica(err);
 
+int esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+{
     if (argomenti.empty()) {
         err << "sondrel-cli: manca il comando.\n";
         Uso(err);
@@ -51,6 +57,39 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     err << "sondrel-cli: comando sconosciuto \"" << comando << "\".\n";
     Uso(err);
     return kEsitoUso;
+}
+
+} // namespace
+
+int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err)
+{
+    int esito = kEsitoOk;
+    try {
+        // The library's design members show their messages on standard error.
+        const NotificaInstallata notifica(err);
+        esito = esegui(argomenti, out, err);
+    } catch (const std::bad_alloc&) {
+        // A fixed text: building one would need the memory that is missing.
+        err << "sondrel-cli: memoria insufficiente, comando interrotto.\n";
+        esito = kEsitoScrittura;
+    }
+
+    // Results that did not reach their destination are not a success.
+    out.flush();
+    if (!out) {
+        const auto* descrittore = dynamic_cast<const UscitaDescrittore*>(out.rdbuf());
+        const int codice = descrittore ? descrittore->errore() : 0;
+        err << "sondrel-cli: impossibile scrivere i risultati sullo standard output";
+        try {
+            if (codice)
+                err << ": " << MotivoErrore(codice);
+        } catch (const std::bad_alloc&) {
+            // the reason is left out
+        }
+        err << ".\n";
+        return kEsitoScrittura;
+    }
+    return esito;
 }
 
 } // namespace sondrel::cli

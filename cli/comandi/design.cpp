@@ -132,7 +132,7 @@ int Design(const std::vector<std::string>& argomentiDati, std::ostream& out, std
             SalvaLavoro(*uscita, gestore, voci);
         } catch (const ErroreLavoro& e) {
             err << "sondrel-cli design: " << e.what() << '\n';
-            return kEsitoUso;
+            return kEsitoScrittura;
         }
     }
     return esito;

@@ -257,11 +257,84 @@ TEST(Verify, refused_job_names_the_section_and_key_and_prints_no_results)
     EXPECT_NE(u.err.find("\"DeltaN\""), std::string::npos) << u.err;
 }
 
+TEST(Verify, hostile_job_files_are_refused_with_exit_2_and_no_results)
+{
+    // Each once crashed the tool or was read wrongly: 50 000 levels under "version" (a stack
+    // overflow), a second "sections" (every section dropped), a NUL byte (the rest ignored),
+    // Latin-1 text (echoed raw into the message), a device that never ends (memory exhausted).
+    const fs::path dir = fs::temp_directory_path() / ("sondrel_cli_ostili_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    const std::string testa = R"({"format": "sondrel-job", "version": )";
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"profondo", testa + std::string(50000, '[') + "1" + std::string(50000, ']') + R"(, "sections": []})",
+         "annidamento troppo profondo"},
+        {"doppio", testa + "1, \"sections\": [" + kTrave + "}], \"sections\": []}", "chiave \"sections\" ripetuta"},
+        {"nullo", testa + "1, \"sections\": []}" + std::string(1, '\0') + "x", "byte nullo"},
+        {"latino", testa + "1, \"sections\": [{\"kind\": \"T\", \"DescrSezione\": \"citt\xe0\"}]}",
+         "non è testo UTF-8 valido"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const fs::path p = dir / (std::string(c.nome) + ".sondrel.json");
+        std::ofstream(p, std::ios::binary) << c.testo;
+        for (const char* comando : {"verify", "report", "design"}) {
+            const Uscita u = esegui({comando, p.string()});
+            EXPECT_EQ(u.stato, kEsitoUso);
+            EXPECT_EQ(u.out, "");
+            EXPECT_NE(u.err.find(c.messaggio), std::string::npos) << u.err;
+            EXPECT_EQ(u.err.find('\xe0'), std::string::npos) << "invalid byte echoed";
+        }
+    }
+    const Uscita u = esegui({"verify", "/dev/zero"});
+    EXPECT_EQ(u.stato, kEsitoUso);
+    EXPECT_NE(u.err.find("il file supera 64 MB"), std::string::npos) << u.err;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 TEST(Verify, help_prints_the_usage_on_standard_output)
 {
     const Uscita u = esegui({"--help"});
     EXPECT_EQ(u.stato, kEsitoOk);
     EXPECT_NE(u.out.find("Uso: sondrel-cli verify LAVORO [--domain]"), std::string::npos);
+}
+
+namespace
+{
+
+// A standard output on a full disk: every write and every flush fails.
+class DiscoPieno : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int sync() override { return -1; }
+};
+
+} // namespace
+
+TEST(Uscita, results_that_cannot_be_written_are_an_error_never_a_success)
+{
+    // `sondrel-cli verify … > /dev/full` once exited 0.
+    const FileLavoro f(std::string(kTrave) + "}");
+    const std::vector<std::vector<std::string>> comandi = {
+        {"verify", kEsempio}, {"verify", f.percorso(), "--domain"}, {"report", kEsempio},
+        {"report", kEsempio, "--extended"}, {"design", kEsempio}, {"--help"}};
+    for (const auto& argomenti : comandi) {
+        SCOPED_TRACE(argomenti.front() + " " + argomenti.back());
+        DiscoPieno disco;
+        std::ostream out(&disco);
+        std::ostringstream err;
+        EXPECT_EQ(Esegui(argomenti, out, err), kEsitoScrittura);
+        EXPECT_NE(err.str().find("sondrel-cli: impossibile scrivere i risultati sullo standard output"),
+                  std::string::npos)
+            << err.str();
+    }
 }
 
 TEST(NotificaConsole, library_messages_go_to_the_error_stream_on_one_line_while_a_command_runs)

@@ -228,15 +228,35 @@ TEST(Design, usage_errors_and_refused_jobs_exit_2_with_a_message_and_no_results)
     }
 }
 
-TEST(Design, output_that_cannot_be_written_exits_2_after_the_log)
+TEST(Design, output_that_cannot_be_written_exits_1_after_the_log_and_says_why)
 {
     const Cartella c;
     const Uscita u =
         esegui({"design", kEsempio, "-o", c.percorso("cartella-che-non-esiste/uscita.sondrel.json")});
-    EXPECT_EQ(u.stato, kEsitoUso);
+    EXPECT_EQ(u.stato, kEsitoScrittura);
     EXPECT_EQ(u.out, logEsempio());
     EXPECT_TRUE(u.err.starts_with("sondrel-cli design: ")) << u.err;
-    EXPECT_NE(u.err.find("cartella-che-non-esiste"), std::string::npos) << u.err;
+    EXPECT_NE(u.err.find("la cartella \"" + c.percorso("cartella-che-non-esiste") + "\" non esiste"),
+              std::string::npos)
+        << u.err;
+}
+
+TEST(Design, output_over_a_link_named_like_the_old_temporary_file_leaves_its_target_alone)
+{
+    const Cartella c;
+    const std::string uscita = c.percorso("progettato.sondrel.json");
+    std::ofstream(c.percorso("altrui.txt")) << "da non toccare";
+    fs::create_symlink(c.percorso("altrui.txt"), uscita + ".tmp");
+    std::ofstream(uscita) << "vecchio";
+    fs::permissions(uscita, fs::perms::owner_read | fs::perms::owner_write);
+    const Uscita u = esegui({"design", kEsempio, "-o", uscita});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    std::ifstream altrui(c.percorso("altrui.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(altrui), {}), "da non toccare");
+    EXPECT_EQ(fs::status(uscita).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    kalvora10::clsGenSondrel gestore;
+    std::vector<sondrel::VoceLavoro> voci;
+    EXPECT_NO_THROW(sondrel::ApriLavoro(uscita, gestore, voci));
 }
 
 TEST(Design, side_bar_entry_of_a_biaxial_section_stays_on_one_line)

@@ -14,6 +14,7 @@
 
 #include "job/job.hpp"
 #include "job/json_testo.hpp"
+#include "job/testo_json.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "model/verifica.hpp"
@@ -338,6 +339,41 @@ TEST(LetturaLavoro, refused_files_name_the_file_the_section_and_the_key_and_chan
          {"JSON non valido", "riga 3, colonna 16"}},
         {"empty file", "", {"JSON non valido", "riga 1, colonna 1"}},
         {"truncated file", lavoro({kRett}).substr(0, 60), {"JSON non valido"}},
+        // A second list of sections would silently drop the first.
+        {"repeated sections",
+         R"({"format": "sondrel-job", "version": 1, "sections": [)" + kRett + R"(], "sections": []})",
+         {"chiave \"sections\" ripetuta"}},
+        {"repeated section key",
+         seconda(R"({"kind": "rettangolare", "Altezza": 500, "Base": 300, "Altezza": 600})"),
+         {"sezione 2", "chiave \"Altezza\" ripetuta"}},
+        {"repeated key in a nested value",
+         seconda(R"({"kind": "rettangolare", "Base": {"a": 1, "a": 2}})"),
+         {"sezione 2", "chiave \"a\" ripetuta"}},
+        {"NUL byte hides the rest", lavoro({kRett}) + std::string(1, '\0') + "garbage",
+         {"byte nullo", "riga 1, colonna " + std::to_string(lavoro({kRett}).size() + 1)}},
+        {"NUL inside a text",
+         seconda(std::string(R"({"kind": "rettangolare", "DescrSezione": "a)") + '\0' + R"(b"})"),
+         {"byte nullo"}},
+        {"Latin-1 byte", seconda("{\"kind\": \"rettangolare\", \"DescrSezione\": \"citt\xe0\"}"),
+         {"UTF-8", "riga 1"}},
+        {"stray continuation byte", "{\"format\": \"\x80\"}", {"UTF-8", "riga 1, colonna 13"}},
+        {"overlong slash", "{\"format\": \"\xc0\xaf\"}", {"UTF-8"}},
+        {"encoded surrogate", "{\"format\": \"\xed\xa0\x80\"}", {"UTF-8"}},
+        {"beyond U+10FFFF", "{\"format\": \"\xf4\x90\x80\x80\"}", {"UTF-8"}},
+        {"character cut short at the end", "{\"format\": \"\xe2\x82", {"UTF-8"}},
+        // Columns count characters: "è" and "φ" take two bytes each but one column (38 in bytes).
+        {"column in characters",
+         "{\"format\": \"sondrel-job\", \"version\": 1,\n\"sections\": [{\"DescrSezione\": \"èφ\" ]}",
+         {"JSON non valido", "riga 2, colonna 36"}},
+        {"nesting too deep", R"({"format": "sondrel-job", "version": )" + std::string(100, '[') + "1" +
+                                 std::string(100, ']') + R"(, "sections": []})",
+         {"annidamento troppo profondo", "riga 1, colonna 53"}},
+        {"brackets inside texts do not nest",
+         seconda(R"({"kind": "rettangolare", "DescrSezione": "[[[[[[[[[[[[[[[[[[[[\"{{{{{{{{{{{{{{{{{{{{", "Basee": 1})"),
+         {"sezione 2", "chiave \"Basee\"", "sconosciuta"}},
+        {"control character in a key is shown escaped",
+         seconda("{\"kind\": \"rettangolare\", \"\\u001b[2J\": 1}"),
+         {"sezione 2", "chiave \"\\u001b[2J\"", "sconosciuta"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.descrizione);
@@ -361,6 +397,76 @@ TEST(LetturaLavoro, refused_files_name_the_file_the_section_and_the_key_and_chan
         EXPECT_EQ(k.g.Sezioni()->Item(1), sezionePrima);
         EXPECT_EQ(k.g.SezioneCorrente(), 1);
         EXPECT_EQ(k.voci, (std::vector<VoceLavoro>{{kSezioneRettangolare, 0.3}}));
+    }
+}
+
+TEST(LetturaLavoro, deep_nesting_is_refused_while_reading_without_exhausting_the_stack)
+{
+    // 50 000 levels (a 100 kB file) once overflowed the parser's and the message's recursion.
+    for (const std::string& apertura : {std::string("["), std::string("{\"a\":")}) {
+        const std::string chiusura = apertura == "[" ? "]" : "}";
+        std::string testo = R"({"format": "sondrel-job", "version": )";
+        for (int k = 0; k < 50000; ++k)
+            testo += apertura;
+        testo += "1";
+        for (int k = 0; k < 50000; ++k)
+            testo += chiusura;
+        testo += R"(, "sections": []})";
+        Caricato c;
+        try {
+            LeggiLavoro(testo, kNome, c.g, c.voci);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroreLavoro& e) {
+            EXPECT_NE(std::string(e.what()).find("annidamento troppo profondo"), std::string::npos) << e.what();
+        }
+    }
+    // A job's own depth and some room beyond it are still read (and refused for their contents).
+    std::string testo = lavoro({R"({"kind": "rettangolare", "Base": )" + std::string(kAnnidamentoMassimo - 3, '[') +
+                                std::string(kAnnidamentoMassimo - 3, ']') + "}"});
+    Caricato c;
+    try {
+        LeggiLavoro(testo, kNome, c.g, c.voci);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroreLavoro& e) {
+        EXPECT_NE(std::string(e.what()).find("atteso un numero, trovato un elenco"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(LetturaLavoro, a_file_that_never_ends_is_refused_at_the_size_limit)
+{
+    Caricato c;
+    c.g.CreaSezRett("Trave", "vecchia", 300, 500, 40, 40, 0, 0, 0, 0, 0, 2, 16, 16);
+    c.voci = {VoceLavoro{}};
+    try {
+        ApriLavoro("/dev/zero", c.g, c.voci);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroreLavoro& e) {
+        EXPECT_NE(std::string(e.what()).find("il file supera 64 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(c.g.Sezioni()->Count(), 1);
+
+    // The same limit for a text handed over whole; one byte less is read (and judged as JSON).
+    std::string testo = lavoro({});
+    testo.resize(kDimensioneMassimaLavoro, ' ');
+    EXPECT_NO_THROW(LeggiLavoro(testo, kNome, c.g, c.voci));
+    testo.push_back(' ');
+    EXPECT_THROW(LeggiLavoro(testo, kNome, c.g, c.voci), ErroreLavoro);
+}
+
+TEST(LetturaLavoro, many_keys_in_one_object_are_read_in_linear_time)
+{
+    // 200 000 distinct keys: a search of the keys read so far for each new one would take minutes.
+    std::string testo = R"({"format": "sondrel-job", "version": 1, "sections": [{)";
+    for (int k = 0; k < 200000; ++k)
+        testo += "\"k" + std::to_string(k) + "\": 0, ";
+    testo += R"("kind": "T"}]})";
+    Caricato c;
+    try {
+        LeggiLavoro(testo, kNome, c.g, c.voci);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroreLavoro& e) {
+        EXPECT_NE(std::string(e.what()).find("chiave \"k0\""), std::string::npos) << e.what();
     }
 }
 
