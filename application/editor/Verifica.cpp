@@ -177,10 +177,9 @@ void frmSezione::disegnaDominio(const std::string& Direz, SuperficieDominio& sup
     QElapsedTimer cronometro;
     cronometro.start();
     try {
-        if (SezioneT())
-            DisegnaDominioSezT(Direz, superficie, lista);
-        else
-            DisegnaDominioSezRett(Direz, superficie, lista);
+        // The editor's current section, read again after the pending events that ran since the
+        // domain was computed; without one, sezione() raises and nothing is drawn.
+        DisegnaDominio(Direz, sezione(), superficie, lista);
     } catch (const std::exception&) {
         // A fault while drawing stops the drawing only: the plot keeps what it has.
     }

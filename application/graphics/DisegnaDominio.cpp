@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/numeri.hpp"
 #include "graphics/SuperficieDominio.hpp"
+#include "graphics/formato.hpp"
 #include "graphics/testo.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/aritmetica.hpp"
 #include "kalvora10/errore.hpp"
-#include "shell/ModSondrel.hpp"
 
 namespace sondrel
 {
@@ -298,18 +297,6 @@ void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezio
     d.Ned_x = sezione.Ned_x();
     d.Med_z = sezione.Med_z();
     DisegnaDominio(Direz, d, superficie, lista);
-}
-
-void DisegnaDominioSezRett(const std::string& Direz, SuperficieDominio& superficie, QTreeWidget& lista)
-{
-    if (const auto sezione = ModSondrel::SezRettCorrente)
-        DisegnaDominio(Direz, *sezione, superficie, lista);
-}
-
-void DisegnaDominioSezT(const std::string& Direz, SuperficieDominio& superficie, QTreeWidget& lista)
-{
-    if (const auto sezione = ModSondrel::SezTCorrente)
-        DisegnaDominio(Direz, *sezione, superficie, lista);
 }
 
 void ScriviVerdettoFlessione(const QString& verdetto, SuperficieDominio& superficie)

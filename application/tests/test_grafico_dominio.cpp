@@ -15,8 +15,8 @@
 #include <cmath>
 #include <memory>
 
-#include "editor/numeri.hpp"
 #include "graphics/DisegnaDominio.hpp"
+#include "graphics/formato.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 
