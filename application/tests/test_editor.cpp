@@ -16,7 +16,7 @@
 #include "editor/PaginaMateriali.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/Disegni.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/twips.hpp"

@@ -22,6 +22,7 @@
 #include "editor/frmSezione.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
+#include "prova/sezione_lavoro.hpp"
 #include "shell/ModSondrel.hpp"
 
 namespace sondrel::prova {
@@ -161,10 +162,7 @@ inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
     s->fStaffe(8);
     s->nBracciaStaffe(2);
     s->passoStaffe(200);
-    s->k2(0.4);
-    s->k3(0.125);
-    s->Beta1(1);
-    s->Beta2(0.5);
+    CoefficientiFessure(*s);
     if (ModSondrel::FormaSez.empty())
         ModSondrel::FormaSez.push_back(0);
     ModSondrel::FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);
