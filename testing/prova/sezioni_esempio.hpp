@@ -1,5 +1,6 @@
 #pragma once
-// Sections of the worked examples, built through the manager as the program builds them.
+// Sections of the library's worked examples, built through the manager as the program builds
+// them, with the materials given value by value (the library alone: no application code).
 
 #include <memory>
 
