@@ -8,8 +8,10 @@
 #include <string>
 
 #include "kalvora10/kalvora10.hpp"
+#include "prova/errore_atteso.hpp"
 
 using namespace kalvora10;
+using prova::expectErrore;
 
 namespace {
 
@@ -44,16 +46,6 @@ std::shared_ptr<clsSezione> sezioneT(clsGenSondrel& g, const std::string& tipo)
     sez->fyd(450 / 1.15);
     sez->fctm(2.56);
     return sez;
-}
-
-void expectErrore(CodiceErrore atteso, const std::function<void()>& chiamata)
-{
-    try {
-        chiamata();
-        ADD_FAILURE() << "no Errore raised";
-    } catch (const Errore& e) {
-        EXPECT_EQ(e.Codice(), atteso) << e.what();
-    }
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "kalvora10/kalvora10.hpp"
+#include "prova/errore_atteso.hpp"
 
 using namespace kalvora10;
+using prova::expectErrore;
 
 namespace {
 
@@ -33,16 +35,6 @@ protected:
     clsGenSondrel g;
     std::shared_ptr<clsSezRett> s;
 };
-
-void expectErrore(CodiceErrore atteso, const std::function<void()>& chiamata)
-{
-    try {
-        chiamata();
-        ADD_FAILURE() << "no Errore raised";
-    } catch (const Errore& e) {
-        EXPECT_EQ(e.Codice(), atteso) << e.what();
-    }
-}
 
 } // namespace
 
