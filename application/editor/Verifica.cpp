@@ -179,7 +179,11 @@ void frmSezione::disegnaDominio(const std::string& Direz, SuperficieDominio& sup
     try {
         // The editor's current section, read again after the pending events that ran since the
         // domain was computed; without one, sezione() raises and nothing is drawn.
-        DisegnaDominio(Direz, sezione(), superficie, lista);
+        const kalvora10::clsSezione& s = sezione();
+        if (SezioneT())
+            DisegnaDominioSezT(Direz, s, superficie, lista);
+        else
+            DisegnaDominioSezRett(Direz, s, superficie, lista);
     } catch (const std::exception&) {
         // A fault while drawing stops the drawing only: the plot keeps what it has.
     }

@@ -299,6 +299,18 @@ void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezio
     DisegnaDominio(Direz, d, superficie, lista);
 }
 
+void DisegnaDominioSezRett(const std::string& Direz, const kalvora10::clsSezione& sezione,
+                           SuperficieDominio& superficie, QTreeWidget& lista)
+{
+    DisegnaDominio(Direz, sezione, superficie, lista);
+}
+
+void DisegnaDominioSezT(const std::string& Direz, const kalvora10::clsSezione& sezione,
+                        SuperficieDominio& superficie, QTreeWidget& lista)
+{
+    DisegnaDominio(Direz, sezione, superficie, lista);
+}
+
 void ScriviVerdettoFlessione(const QString& verdetto, SuperficieDominio& superficie)
 {
     QFont f = superficie.Carattere();

@@ -91,10 +91,16 @@ EstremiDominio CalcolaEstremi(const std::string& Direz, const DatiDominio& d);
 // leaves the surface and the list as they were.
 void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDominio& superficie,
                     QTreeWidget& lista);
-// The plot of axis Direz of a section (its domain of that axis must have been computed), for a
-// rectangular and a T section alike: the caller (the editor) hands over the section it shows.
+// The plot of axis Direz of a section (its domain of that axis must have been computed).
 void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezione,
                     SuperficieDominio& superficie, QTreeWidget& lista);
+
+// The plot of the rectangular / T section shown by an editor, handed over by the editor (both
+// kinds expose the same members; the two procedures behave alike).
+void DisegnaDominioSezRett(const std::string& Direz, const kalvora10::clsSezione& sezione,
+                           SuperficieDominio& superficie, QTreeWidget& lista);
+void DisegnaDominioSezT(const std::string& Direz, const kalvora10::clsSezione& sezione,
+                        SuperficieDominio& superficie, QTreeWidget& lista);
 
 // The verdict line of the bending check, under the plot: "Courier New", cell height 12, at
 // x = 0.05 × inner width, y = inner height − text height − 1 (mm); the surface's measuring font
