@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything with the default preset.
-# Usage: scripts/build.sh [build|run]   (the install mode; "run" also brings the virtual display)
+# Installs what is missing and builds with the default preset.
+# Usage: scripts/build.sh [build|run]
+#   build  everything: the program, its manual, sondrel-cli, the test programs, the benchmarks
+#   run    only what run.sh starts, the program and its manual (and the virtual display's packages)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh "${1:-build}"
+mode=${1:-build}
+scripts/install-deps.sh "$mode"
 
 echo "==> Configuring (preset: default)"
 cmake --preset default
-echo "==> Building"
-cmake --build --preset default -j "$(nproc)"
+if [ "$mode" = run ]; then
+  echo "==> Building Sondrel and its manual"
+  cmake --build --preset default -j "$(nproc)" --target Sondrel
+else
+  echo "==> Building"
+  cmake --build --preset default -j "$(nproc)"
+fi

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "kalvora10/formato.hpp"
-
 namespace sondrel {
 
 namespace {
@@ -32,14 +30,5 @@ std::optional<double> NumeroRegionale(const QString& testo)
 }
 
 double ValoreRegionale(const QString& testo) { return NumeroRegionale(testo).value_or(0.0); }
-
-QString FormatoFigura(double valore, const QString& figura)
-{
-    const int punto = figura.indexOf(QLatin1Char('.'));
-    const int decimali = punto < 0 ? 0 : static_cast<int>(figura.size() - punto - 1);
-    return QString::fromStdString(kalvora10::FormatoNumero(valore, decimali));
-}
-
-QString FormatoSemplice(double valore) { return QString::fromStdString(kalvora10::FormatoBreve(valore)); }
 
 } // namespace sondrel

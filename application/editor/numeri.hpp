@@ -1,9 +1,11 @@
 #pragma once
 // Numbers in the editor's fields: the regional check and conversion (Italian: decimal comma, "."
-// grouping), and the picture formats used to write them.
+// grouping). The picture formats used to write them are the plots' own (graphics/formato.hpp).
 
 #include <QString>
 #include <optional>
+
+#include "graphics/formato.hpp"
 
 namespace sondrel {
 
@@ -14,13 +16,5 @@ std::optional<double> NumeroRegionale(const QString& testo);
 
 // The value of a field's text, 0 when it is not a number.
 double ValoreRegionale(const QString& testo);
-
-// A picture format: "0", "0.00", "##0.00", "0.0000", "0.000000" …: as many decimals as the picture
-// has after its ".", rounded half away from zero, decimal comma, no grouping.
-QString FormatoFigura(double valore, const QString& figura);
-
-// The plain number-to-text form: the shortest text that reads back to the same double, with a
-// decimal comma ("30", "1,5", "0,0035").
-QString FormatoSemplice(double valore);
 
 } // namespace sondrel

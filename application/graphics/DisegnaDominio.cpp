@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/numeri.hpp"
 #include "graphics/SuperficieDominio.hpp"
+#include "graphics/formato.hpp"
 #include "graphics/testo.hpp"
 #include "kalvora10/clsSezione.hpp"
 #include "kalvora10/aritmetica.hpp"

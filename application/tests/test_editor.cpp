@@ -16,7 +16,7 @@
 #include "editor/PaginaMateriali.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/Disegni.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/twips.hpp"
@@ -38,13 +38,10 @@ QLineEdit* campo(QWidget* finestra, const QString& nome)
 
 } // namespace
 
-class TestEditor : public QObject {
+class TestEditor : public QObject, private BancoEditor {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmSezione> m_editor;
-    std::unique_ptr<GuardiaModale> m_guardia;
-
     frmSezione* editor(std::int32_t tipo)
     {
         m_editor = std::make_unique<frmSezione>(Lavoro(), tipo);
@@ -52,18 +49,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        NuovoGestore();
-        m_guardia = std::make_unique<GuardiaModale>();
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
-        m_guardia.reset();
-    }
+    void init() { Inizio(); }
+    void cleanup() { Fine(); }
 
     // ---- Layout and names -------------------------------------------------------------------
 

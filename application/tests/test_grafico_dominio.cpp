@@ -3,23 +3,21 @@
 // With SONDREL_SCREENSHOT_DIR set, the plot of the 300 × 500 beam is also saved there as
 // dominio-300x500.png.
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
-#include <QMessageBox>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "editor/numeri.hpp"
 #include "graphics/DisegnaDominio.hpp"
 #include "graphics/SuperficieDominio.hpp"
+#include "graphics/formato.hpp"
 #include "kalvora10/kalvora10.hpp"
+#include "prova/guardia_modale.hpp"
 
 using namespace sondrel;
 
@@ -76,8 +74,7 @@ private:
     std::unique_ptr<QWidget> finestra;
     SuperficieDominio* superficie = nullptr;
     QTreeWidget* lista = nullptr;
-    QTimer* guardia = nullptr;
-    QStringList finestreInattese;
+    std::unique_ptr<prova::GuardiaModale> guardia;
     kalvora10::clsGenSondrel gestore;
     std::shared_ptr<kalvora10::clsSezRett> trave;
 
@@ -107,15 +104,7 @@ private slots:
     void initTestCase()
     {
         // Nothing here may open a modal window; one that does is recorded and closed.
-        guardia = new QTimer(this);
-        connect(guardia, &QTimer::timeout, this, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                finestreInattese << (box ? box->text() : w->objectName());
-                w->close();
-            }
-        });
-        guardia->start(50);
+        guardia = std::make_unique<prova::GuardiaModale>();
 
         trave = TraveEsempio(gestore);
         CalcolaDominio(*trave, "Y");
@@ -141,7 +130,7 @@ private slots:
     void cleanup()
     {
         finestra.reset();
-        QVERIFY2(finestreInattese.isEmpty(), qPrintable(finestreInattese.join(QLatin1Char('|'))));
+        QVERIFY2(guardia->visti().isEmpty(), qPrintable(guardia->elenco()));
     }
 
     void disposizione_in_millimetri_data()

@@ -2,17 +2,16 @@
 // section, keys; and the static pictures of the editor.
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "editor/PaginaMateriali.hpp"
 #include "graphics/Disegni.hpp"
 #include "kalvora10/clsSezRett.hpp"
 #include "model/materiali.hpp"
+#include "prova/guardia_modale.hpp"
 
 using sondrel::PaginaMateriali;
 
@@ -22,8 +21,7 @@ class TestMateriali : public QObject
 
 private:
     PaginaMateriali* pagina = nullptr;
-    QTimer* guardia = nullptr;
-    QStringList finestreInattese;
+    std::unique_ptr<sondrel::prova::GuardiaModale> guardia;
 
     QLineEdit* cls(int i) { return pagina->findChild<QLineEdit*>(QStringLiteral("Text2(%1)").arg(i)); }
     QLineEdit* acc(int i) { return pagina->findChild<QLineEdit*>(QStringLiteral("Text3(%1)").arg(i)); }
@@ -104,16 +102,8 @@ private:
 private slots:
     void init()
     {
-        finestreInattese.clear();
-        guardia = new QTimer(this);
-        connect(guardia, &QTimer::timeout, this, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                finestreInattese << (box ? box->text() : w->objectName());
-                w->close();
-            }
-        });
-        guardia->start(50);
+        // Nothing here may open a modal window; one that does is recorded and closed.
+        guardia = std::make_unique<sondrel::prova::GuardiaModale>();
         pagina = new PaginaMateriali;
         pagina->show();
         QVERIFY(QTest::qWaitForWindowExposed(pagina));
@@ -123,9 +113,9 @@ private slots:
     {
         delete pagina;
         pagina = nullptr;
-        delete guardia;
-        guardia = nullptr;
-        QVERIFY2(finestreInattese.isEmpty(), qPrintable(finestreInattese.join(QLatin1Char('\n'))));
+        const QString visti = guardia->elenco();
+        guardia.reset();
+        QVERIFY2(visti.isEmpty(), qPrintable(visti));
     }
 
     void controlli_hanno_i_nomi_della_mappa()

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 
 using namespace sondrel;
 using namespace sondrel::prova;

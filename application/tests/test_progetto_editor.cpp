@@ -19,7 +19,7 @@
 
 #include "editor/ProgettoEditor.hpp"
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/Disegni.hpp"
 #include "model/progetto_armature.hpp"
 #include "shell/NotificaQt.hpp"
@@ -55,10 +55,7 @@ int nuovaSezione(kalvora10::clsGenSondrel& g, const Dati& d)
     s->fStaffe(8);
     s->nBracciaStaffe(2);
     s->passoStaffe(200);
-    s->k2(0.4);
-    s->k3(0.125);
-    s->Beta1(1);
-    s->Beta2(0.5);
+    prova::CoefficientiFessure(*s);
     return n;
 }
 

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/twips.hpp"
 #include "kalvora10/formato.hpp"
 #include "reports/figure.hpp"

@@ -18,7 +18,7 @@
 
 #include "editor/ProgettoEditor.hpp"
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "job/job.hpp"
 #include "model/verifica.hpp"
 

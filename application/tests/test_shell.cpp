@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/twips.hpp"
 #include "shell/ControlliMain.hpp"
 #include "shell/Display.hpp"

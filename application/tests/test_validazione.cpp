@@ -10,7 +10,7 @@
 #include "editor/PaginaMateriali.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/frmSezione.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 
 using namespace sondrel;
 using namespace sondrel::prova;

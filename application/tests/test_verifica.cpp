@@ -17,7 +17,7 @@
 #include "editor/VerdettoFlessione.hpp"
 #include "editor/frmSezione.hpp"
 #include "editor/numeri.hpp"
-#include "fixture_gui.hpp"
+#include "prova/fixture_gui.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,11 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "comandi/cli.hpp"
+#include "prova/cartella_provvisoria.hpp"
 
 namespace sondrel::cli::prova
 {
-
-namespace fs = std::filesystem;
 
 inline const std::string kEsempio = std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json";
 
@@ -41,24 +37,12 @@ inline Uscita esegui(const std::vector<std::string>& argomenti)
 class FileLavoro
 {
 public:
-    explicit FileLavoro(const std::string& sezioni)
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("sondrel_cli_" + std::string(info->name()) + "_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
-        std::ofstream(percorso()) << R"({"format": "sondrel-job", "version": 1, "sections": [)" << sezioni
-                                  << "]}";
-    }
-    ~FileLavoro()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string percorso() const { return (m_dir / "lavoro.sondrel.json").string(); }
+    explicit FileLavoro(const std::string& sezioni) : m_percorso(m_cartella.lavoro(sezioni)) {}
+    const std::string& percorso() const { return m_percorso; }
 
 private:
-    fs::path m_dir;
+    sondrel::prova::CartellaProvvisoria m_cartella{"sondrel_cli"};
+    std::string m_percorso;
 };
 
 

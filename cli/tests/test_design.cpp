@@ -1,18 +1,17 @@
 // sondrel-cli design: the log of every section, the designed job written with -o, exit statuses.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <filesystem>
 
 #include "banco_cli.hpp"
 #include "comandi/cli.hpp"
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "model/verifica.hpp"
+#include "prova/cartella_provvisoria.hpp"
 
 using namespace sondrel::cli;
 using sondrel::cli::prova::esegui;
@@ -23,32 +22,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// A folder of its own for each test, removed at the end, with a job file of the given sections.
-class Cartella
-{
-public:
-    Cartella()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / ("sondrel_design_" + std::string(info->name()) + "_" +
-                                             std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
-    }
-    ~Cartella()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string lavoro(const std::string& sezioni, const std::string& nome = "lavoro.sondrel.json") const
-    {
-        const std::string p = percorso(nome);
-        std::ofstream(p) << R"({"format": "sondrel-job", "version": 1, "sections": [)" << sezioni << "]}";
-        return p;
-    }
-    std::string percorso(const std::string& nome) const { return (m_dir / nome).string(); }
-
-private:
-    fs::path m_dir;
+// A folder of its own for each test, removed at the end, with job files of given sections.
+struct Cartella : sondrel::prova::CartellaProvvisoria {
+    Cartella() : CartellaProvvisoria("sondrel_design") {}
 };
 
 // The example job's log: the code minimum 2f16, one increase to 3f16, the stirrups of the code

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture_sezioni.hpp"
+#include "prova/sezioni_esempio.hpp"
 #include "strisce.hpp"
 
 using namespace kalvora10;

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "kalvora10/kalvora10.hpp"
+#include "prova/errore_atteso.hpp"
+#include "prova/sezioni_esempio.hpp"
 
 using namespace kalvora10;
+using prova::expectErrore;
 
 namespace {
 
@@ -19,16 +22,9 @@ class Regole : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g.CreaSezRett("Trave", "Trave 1 - campata", 300, 500, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);
-        s = g.Sezioni()->Item(1);
+        s = prova::TraveVerificheEsempio(g);
         s->stringaAs_inf("3f16");
         s->stringaAs_sup("3f16");
-        s->As_inf(603.19);
-        s->As_sup(603.19);
-        const double fyd = 450 / 1.15;
-        g.CreaMateriale_Sezione("C25/30", 30, 24.9, 1.5, 0.85, 0, 0.3 * std::pow(24.9, 2.0 / 3.0), 0, 0, 0,
-                                0.002, 0.0035, 0.85 * 24.9 / 1.5, 0, "B450C", 450, 1.15, 210000, fyd,
-                                fyd / 210000, 0.01);
     }
 
     clsGenSondrel g;
@@ -44,16 +40,6 @@ std::shared_ptr<clsSezione> sezioneT(clsGenSondrel& g, const std::string& tipo)
     sez->fyd(450 / 1.15);
     sez->fctm(2.56);
     return sez;
-}
-
-void expectErrore(CodiceErrore atteso, const std::function<void()>& chiamata)
-{
-    try {
-        chiamata();
-        ADD_FAILURE() << "no Errore raised";
-    } catch (const Errore& e) {
-        EXPECT_EQ(e.Codice(), atteso) << e.what();
-    }
 }
 
 } // namespace

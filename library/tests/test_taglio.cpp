@@ -8,8 +8,11 @@
 #include <string>
 
 #include "kalvora10/kalvora10.hpp"
+#include "prova/errore_atteso.hpp"
+#include "prova/sezioni_esempio.hpp"
 
 using namespace kalvora10;
+using prova::expectErrore;
 
 namespace {
 
@@ -19,30 +22,13 @@ class Taglio : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g.CreaSezRett("Trave", "Trave 1 - campata", 300, 500, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);
-        s = std::dynamic_pointer_cast<clsSezRett>(g.Sezioni()->Item(1));
+        s = prova::TraveVerificheEsempio(g);
         ASSERT_TRUE(s);
-        s->As_inf(603.19);
-        s->As_sup(603.19);
-        const double fyd = 450 / 1.15;
-        g.CreaMateriale_Sezione("C25/30", 30, 24.9, 1.5, 0.85, 0, 0.3 * std::pow(24.9, 2.0 / 3.0), 0, 0, 0,
-                                0.002, 0.0035, 0.85 * 24.9 / 1.5, 0, "B450C", 450, 1.15, 210000, fyd,
-                                fyd / 210000, 0.01);
     }
 
     clsGenSondrel g;
     std::shared_ptr<clsSezRett> s;
 };
-
-void expectErrore(CodiceErrore atteso, const std::function<void()>& chiamata)
-{
-    try {
-        chiamata();
-        ADD_FAILURE() << "no Errore raised";
-    } catch (const Errore& e) {
-        EXPECT_EQ(e.Codice(), atteso) << e.what();
-    }
-}
 
 // Vrd_cls of the code's formula with σcp = 0, from the tension area, for the fixture's concrete.
 double VrdSenzaStaffe(double bw, double d, double AsTesa)

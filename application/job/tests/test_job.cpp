@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "model/verifica.hpp"
+#include "prova/cartella_provvisoria.hpp"
+#include "prova/sezione_lavoro.hpp"
 
 using namespace sondrel;
 using kalvora10::clsGenSondrel;
@@ -50,25 +51,8 @@ std::string leggiFile(const fs::path& p)
 }
 
 // A folder of its own for each test, removed at the end.
-class CartellaProvvisoria
-{
-public:
-    CartellaProvvisoria()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_percorso = fs::temp_directory_path() / ("sondrel_job_" + std::string(info->name()) + "_" +
-                                                  std::to_string(std::random_device{}()));
-        fs::create_directories(m_percorso);
-    }
-    ~CartellaProvvisoria()
-    {
-        std::error_code ec;
-        fs::remove_all(m_percorso, ec);
-    }
-    fs::path operator/(const std::string& nome) const { return m_percorso / nome; }
-
-private:
-    fs::path m_percorso;
+struct CartellaProvvisoria : prova::CartellaProvvisoria {
+    CartellaProvvisoria() : prova::CartellaProvvisoria("sondrel_job") {}
 };
 
 struct Caricato {
@@ -84,11 +68,7 @@ std::unique_ptr<Caricato> carica(const std::string& testo)
     return c;
 }
 
-ValoriMateriali materialiEsempio()
-{
-    return RicalcolaMateriali("C25/30", 30, 0.83 * 30, 1.5, 0.85, 0.002, 0.0035, "B450C", 450, 1.15, 210000,
-                              0.01);
-}
+ValoriMateriali materialiEsempio() { return prova::MaterialiLavoro(); }
 
 ValoriMateriali materialiDi(const clsSezione& s)
 {

@@ -17,6 +17,7 @@
 #include "model/materiali.hpp"
 #include "model/progetto_armature.hpp"
 #include "model/verifica.hpp"
+#include "prova/sezione_lavoro.hpp"
 
 using namespace sondrel;
 using kalvora10::clsSezione;
@@ -172,17 +173,7 @@ protected:
                    d.dMax);
         return completa();
     }
-    std::shared_ptr<clsSezione> completa()
-    {
-        auto s = g.Sezioni()->Item(g.Sezioni()->Count());
-        AssegnaMateriali(g, RicalcolaMateriali("C25/30", 30, 0.83 * 30, 1.5, 0.85, 0.002, 0.0035, "B450C",
-                                               450, 1.15, 210000, 0.01));
-        s->k2(0.4);
-        s->k3(0.125);
-        s->Beta1(1.0);
-        s->Beta2(0.5);
-        return s;
-    }
+    std::shared_ptr<clsSezione> completa() { return prova::CompletaSezioneLavoro(g); }
     EsitoProgetto progetta(const LimitiProgetto& limiti = {})
     {
         return ProgettoArmatureSezione(g, static_cast<std::int16_t>(g.Sezioni()->Count()), guida, limiti);

@@ -9,39 +9,30 @@
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
 #include "model/verifica.hpp"
+#include "prova/sezione_lavoro.hpp"
 
 using namespace sondrel;
+using namespace sondrel::prova;
 using kalvora10::clsSezione;
 
 namespace
 {
 
-// The example job's section: beam 300 × 500, covers 40, 3f16 top and bottom, My 90, Tz 80,
-// C25/30 and B450C with the example section's inputs.
+// The example job's section (see prova/sezione_lavoro.hpp) and rectangles like it.
 class Banco : public ::testing::Test
 {
 protected:
     std::shared_ptr<clsSezione> rettangolo(const std::string& tipo, double B, double H, double Ned, double My,
                                            double Tz)
     {
-        g.CreaSezRett(tipo, "prova", B, H, 40, 40, My, 0, Ned, 0, Tz, 2, 16, 16);
-        return completa();
+        return RettangoloLavoro(g, {.tipo = tipo, .B = B, .H = H, .Ned = Ned, .My = My, .Tz = Tz});
     }
-    std::shared_ptr<clsSezione> esempio() { return rettangolo("Trave", 300, 500, 0, 90, 80); }
+    std::shared_ptr<clsSezione> esempio() { return RettangoloLavoro(g); }
+    // The manager's last section with 3f16 top and bottom and the example materials with this fyk.
     std::shared_ptr<clsSezione> completa(double fyk = 450)
     {
-        auto s = g.Sezioni()->Item(g.Sezioni()->Count());
-        s->stringaAs_inf("3f16");
-        s->stringaAs_sup("3f16");
-        s->As_inf(603.19);
-        s->As_sup(603.19);
-        AssegnaMateriali(g, RicalcolaMateriali("C25/30", 30, 0.83 * 30, 1.5, 0.85, 0.002, 0.0035, "B450C",
-                                               fyk, 1.15, 210000, 0.01));
-        s->k2(0.4);
-        s->k3(0.125);
-        s->Beta1(1.0);
-        s->Beta2(0.5);
-        return s;
+        Barre3f16(*g.Sezioni()->Item(g.Sezioni()->Count()));
+        return CompletaSezioneLavoro(g, fyk);
     }
     static std::map<std::string, std::string> errori(const EsitoVerifica& e)
     {

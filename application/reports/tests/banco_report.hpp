@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kalvora10/kalvora10.hpp"
-#include "model/materiali.hpp"
+#include "prova/sezione_lavoro.hpp"
 #include "reports/scrittore.hpp"
 
 namespace sondrel::prova
@@ -52,8 +52,8 @@ public:
     int svuotamenti = 0;
 };
 
-// The example job's section: beam 300 × 500, covers 40, 3f16 top and bottom, My 90, Tz 80,
-// C25/30 and B450C with the registration's derived values (Es 210000, fcd 14.11).
+// The example job's section (see prova/sezione_lavoro.hpp) with the description of its report,
+// and rectangles like it.
 class BancoReport : public ::testing::Test
 {
 protected:
@@ -61,23 +61,12 @@ protected:
                                                       double Ned, double My, double Tz, double Mz = 0,
                                                       double Ty = 0)
     {
-        g.CreaSezRett("Trave", descr, B, H, 40, 40, My, Mz, Ned, Ty, Tz, 2, 16, 16);
-        auto s = g.Sezioni()->Item(g.Sezioni()->Count());
-        s->stringaAs_inf("3f16");
-        s->stringaAs_sup("3f16");
-        s->As_inf(603.19);
-        s->As_sup(603.19);
-        AssegnaMateriali(g, RicalcolaMateriali("C25/30", 30, 0.83 * 30, 1.5, 0.85, 0.002, 0.0035, "B450C",
-                                               450, 1.15, 210000, 0.01));
-        s->k2(0.4);
-        s->k3(0.125);
-        s->Beta1(1.0);
-        s->Beta2(0.5);
-        return s;
+        return RettangoloLavoro(g, {.descrizione = descr, .B = B, .H = H, .Ned = Ned, .My = My, .Mz = Mz,
+                                    .Ty = Ty, .Tz = Tz});
     }
     std::shared_ptr<kalvora10::clsSezione> esempio()
     {
-        return rettangolo("Trave 1 - campata", 300, 500, 0, 90, 80);
+        return RettangoloLavoro(g, {.descrizione = "Trave 1 - campata"});
     }
 
     kalvora10::clsGenSondrel g;

@@ -1,21 +1,15 @@
 #pragma once
-// Shared pieces of the GUI tests (Qt Test, offscreen platform):
-// - GuardiaModale, the watchdog that closes every modal dialog a test opens, records its title,
-//   text and icon, and answers it, so that a test never hangs on a message box;
+// Shared pieces of the editor and main-window tests (Qt Test, offscreen platform):
+// - GuardiaModale (prova/guardia_modale.hpp), the watchdog for modal dialogs;
 // - ContaBeep, which counts the editor's beeps while it lives;
 // - helpers that show a window and wait until it is active (focus needs an active window), that
 //   prepare the manager with sections of both kinds, open an editor on one of them as the
 //   application does, and type into fields as the user does.
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
-#include <QList>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
-#include <deque>
+#include <functional>
 #include <memory>
 
 #include "editor/Segnale.hpp"
@@ -23,86 +17,12 @@
 #include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
+#include "prova/guardia_modale.hpp"
+#include "prova/sezione_lavoro.hpp"
 #include "shell/ModSondrel.hpp"
 #include "shell/frmMain.hpp"
 
 namespace sondrel::prova {
-
-// One modal dialog seen by the watchdog.
-struct DialogoVisto {
-    QString titolo;
-    QString testo;
-    QMessageBox::Icon icona = QMessageBox::NoIcon;
-};
-
-// Closes modal dialogs as soon as they appear. A message box is answered with the next queued
-// answer (rispondi), else with its default button (else its escape button, else its first
-// button); any other dialog is rejected. Every dialog is recorded, so a test can check that the
-// dialogs it expected appeared and that no other did.
-class GuardiaModale : public QObject {
-public:
-    explicit GuardiaModale(int intervalloMs = 20)
-    {
-        m_timer.setInterval(intervalloMs);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { controlla(); });
-        m_timer.start();
-    }
-
-    // The answer to the next message box.
-    void rispondi(QMessageBox::StandardButton risposta) { m_risposte.push_back(risposta); }
-
-    const QList<DialogoVisto>& visti() const { return m_visti; }
-    void azzera()
-    {
-        m_visti.clear();
-        m_risposte.clear();
-    }
-
-    // The dialogs seen, one line each, for failure messages.
-    QString elenco() const
-    {
-        QStringList righe;
-        for (const DialogoVisto& d : m_visti)
-            righe << QStringLiteral("[%1] %2").arg(d.titolo, d.testo);
-        return righe.join(QLatin1Char('\n'));
-    }
-
-private:
-    void controlla()
-    {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (modale == nullptr || !modale->isVisible())
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(modale)) {
-            m_visti.append({box->windowTitle(), box->text(), box->icon()});
-            QAbstractButton* pulsante = nullptr;
-            if (!m_risposte.empty()) {
-                pulsante = box->button(m_risposte.front());
-                m_risposte.pop_front();
-            }
-            if (pulsante == nullptr)
-                pulsante = box->defaultButton();
-            if (pulsante == nullptr)
-                pulsante = box->escapeButton();
-            if (pulsante == nullptr && !box->buttons().isEmpty())
-                pulsante = box->buttons().first();
-            if (pulsante != nullptr)
-                pulsante->click();
-            else
-                box->reject();
-            return;
-        }
-        m_visti.append({modale->windowTitle(), QString(), QMessageBox::NoIcon});
-        if (auto* dialogo = qobject_cast<QDialog*>(modale))
-            dialogo->reject();
-        else
-            modale->close();
-    }
-
-    QTimer m_timer;
-    QList<DialogoVisto> m_visti;
-    std::deque<QMessageBox::StandardButton> m_risposte;
-};
 
 // Counts the beeps of the windows while it lives.
 class ContaBeep {
@@ -170,10 +90,7 @@ inline std::shared_ptr<kalvora10::clsSezione> SezioneDiProva(std::int32_t tipo)
     s->fStaffe(8);
     s->nBracciaStaffe(2);
     s->passoStaffe(200);
-    s->k2(0.4);
-    s->k3(0.125);
-    s->Beta1(1);
-    s->Beta2(0.5);
+    CoefficientiFessure(*s);
     if (Lavoro().FormaSez.empty())
         Lavoro().FormaSez.push_back(0);
     Lavoro().FormaSez.resize(static_cast<std::size_t>(n) + 1, 0);

@@ -1,6 +1,8 @@
 #pragma once
-// Sections of the worked examples, built through the manager as the program builds them.
+// Sections of the library's worked examples, built through the manager as the program builds
+// them, with the materials given value by value (the library alone: no application code).
 
+#include <cmath>
 #include <memory>
 
 #include "kalvora10/kalvora10.hpp"
@@ -34,6 +36,28 @@ inline std::shared_ptr<clsSezT> TEsempio(clsGenSondrel& g, double Med_y = 100, d
     s->As_inf(1206.37);
     s->As_sup(307.88);
     MaterialiEsempio(g);
+    return s;
+}
+
+// Materials of the shear and code-rule examples: C25/30 with fck 24.9 (fcd = 0.85·fck/1.5,
+// fctm = 0.3·fck^(2/3)), B450C with fyd = 450/1.15 and Es 210000; the values those checks do not
+// read are 0.
+inline void MaterialiVerificheEsempio(clsGenSondrel& g)
+{
+    const double fyd = 450 / 1.15;
+    g.CreaMateriale_Sezione("C25/30", 30, 24.9, 1.5, 0.85, 0, 0.3 * std::pow(24.9, 2.0 / 3.0), 0, 0, 0, 0.002,
+                            0.0035, 0.85 * 24.9 / 1.5, 0, "B450C", 450, 1.15, 210000, fyd, fyd / 210000, 0.01);
+}
+
+// The example beam of the shear and code-rule checks: "Trave 1 - campata", 300 × 500, covers 40
+// (H_Utile 460), Med_y 90, Taglio_z 80, 603.19 mm² top and bottom, the materials above.
+inline std::shared_ptr<clsSezRett> TraveVerificheEsempio(clsGenSondrel& g)
+{
+    g.CreaSezRett("Trave", "Trave 1 - campata", 300, 500, 40, 40, 90, 0, 0, 0, 80, 2, 16, 16);
+    auto s = std::dynamic_pointer_cast<clsSezRett>(g.Sezioni()->Item(g.Sezioni()->Count()));
+    s->As_inf(603.19);
+    s->As_sup(603.19);
+    MaterialiVerificheEsempio(g);
     return s;
 }
 
