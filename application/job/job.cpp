@@ -359,8 +359,31 @@ void costruisciSezione(const Rifiuto& rifiuto, std::size_t pos, const DatiSezion
     try {
         AssegnaMateriali(gestore, CompletaMateriali(m, &derivato));
     } catch (const kalvora10::Errore& e) {
-        rifiuto.chiave(pos, derivato,
-                       std::string("valore non calcolabile dai dati del file (") + e.what() + ").");
+        // The value that cannot be derived is not in the file: the message names the key of the
+        // file it comes from, the first given among its sources.
+        static const std::map<std::string, std::vector<const char*>> fonti = {
+            {"fck", {"Rck", "ClasseCls"}},
+            {"fcm", {"fck", "Rck", "ClasseCls"}},
+            {"fctm", {"Rck", "fck", "fcm", "ClasseCls"}},
+            {"fctk05", {"fctm", "Rck", "fck", "fcm", "ClasseCls"}},
+            {"fctk95", {"fctm", "Rck", "fck", "fcm", "ClasseCls"}},
+            {"Ec", {"fcm", "fck", "Rck", "ClasseCls"}},
+            {"fcd", {"fck", "alfaCC", "gammaC", "Rck", "ClasseCls"}},
+            {"fctd", {"fctk05", "gammaC", "fctm", "Rck", "fck", "fcm", "ClasseCls"}},
+            {"fyd", {"fyk", "gammaS"}},
+            {"eps_yd", {"fyd", "Es", "fyk", "gammaS"}},
+        };
+        std::string chiave = derivato;
+        if (const auto f = fonti.find(derivato); f != fonti.end())
+            for (const char* fonte : f->second)
+                if (d.trova(fonte) != nullptr) {
+                    chiave = fonte;
+                    break;
+                }
+        if (chiave == derivato)
+            rifiuto.chiave(pos, derivato,
+                           std::string("valore non calcolabile dai dati del file (") + e.what() + ").");
+        rifiuto.chiave(pos, chiave, "da questo valore non si può ricavare " + derivato + " (" + e.what() + ").");
     }
 
     // 3. Crack-width coefficients, with the defaults of the serviceability page.
