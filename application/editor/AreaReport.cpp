@@ -1,10 +1,10 @@
 #include "editor/AreaReport.hpp"
 
-#include <QColor>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "graphics/twips.hpp"
+#include "stampa/documento_pdf.hpp"
 
 namespace sondrel
 {
@@ -13,23 +13,7 @@ AreaReport::AreaReport(QTextEdit* area) : m_area(area) {}
 
 QTextCharFormat AreaReport::Formato(const Stile& stile)
 {
-    QTextCharFormat f;
-    f.setFontFamilies({QString::fromStdString(stile.faccia)});
-    f.setFontPointSize(stile.punti);
-    f.setFontWeight(stile.grassetto ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(false);
-    switch (stile.colore) {
-    case Colore::Nero:
-        f.setForeground(QColor(0, 0, 0));
-        break;
-    case Colore::Blu:
-        f.setForeground(QColor(0, 0, 255));
-        break;
-    case Colore::Predefinito:
-        f.clearForeground(); // the area's own text colour
-        break;
-    }
-    return f;
+    return FormatoStile(stile);
 }
 
 void AreaReport::Scrivi(const std::string& testo, const Stile& stile)

@@ -541,7 +541,7 @@ std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vect
         const bool sezT = dynamic_cast<const clsSezT*>(s.get()) != nullptr;
         if (!sezT && !dynamic_cast<const kalvora10::clsSezRett*>(s.get()))
             throw ErroreLavoro("Sezione " + std::to_string(k) + ": tipo di sezione sconosciuto.");
-        Json j;
+        Json j = Json::object();
         j["kind"] = sezT ? kTipoT : kTipoRett;
         for (const auto& p : kProprieta) {
             if (p.soloT && !sezT)
@@ -557,7 +557,7 @@ std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vect
         j["Wlim"] = numeroJson(pos <= voci.size() ? voci[pos - 1].Wlim : kWlimPredefinito, pos, "Wlim");
         sezioni.push_back(std::move(j));
     }
-    Json lavoro;
+    Json lavoro = Json::object();
     lavoro["format"] = kFormato;
     lavoro["version"] = kVersione;
     lavoro["sections"] = std::move(sezioni);

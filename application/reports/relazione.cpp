@@ -21,7 +21,6 @@ using report::Valore;
 namespace
 {
 
-const std::string k37 = std::string(37, ' ');
 
 // Writes the report chapter by chapter; every line ends with a line feed.
 class Relazione
@@ -221,9 +220,9 @@ private:
         }
         if (P && Pmax) {
             if (*P > *Pmax)
-                riga(k37 + " >  Pmax= " + f(*Pmax, 5) + " - NON VERIFICA");
+                riga(std::string(37, ' ') + " >  Pmax= " + f(*Pmax, 5) + " - NON VERIFICA");
             else
-                riga(k37 + " <  Pmax= " + f(*Pmax, 5));
+                riga(std::string(37, ' ') + " <  Pmax= " + f(*Pmax, 5));
         }
         if (Asmin) {
             if (As >= *Asmin)
@@ -234,9 +233,9 @@ private:
         }
         if (Asmax) {
             if (As > *Asmax)
-                riga(k37 + " > Asmax= " + f(*Asmax, 0) + " mmq" + " - NON VERIFICA");
+                riga(std::string(37, ' ') + " > Asmax= " + f(*Asmax, 0) + " mmq" + " - NON VERIFICA");
             else
-                riga(k37 + " < Asmax= " + f(*Asmax, 0) + " mmq");
+                riga(std::string(37, ' ') + " < Asmax= " + f(*Asmax, 0) + " mmq");
         }
     }
 

@@ -4,6 +4,7 @@
 // and the tests over a plain string.
 
 #include <string>
+#include <vector>
 
 namespace sondrel
 {
@@ -58,6 +59,32 @@ public:
 
 private:
     std::string m_testo;
+    int m_margine = 0;
+};
+
+// Keeps the pieces as they come, to be written later into another destination (in the order
+// of a job, after a worker wrote them).
+class ScrittoreRegistrato : public ScrittoreReport
+{
+public:
+    struct Pezzo {
+        std::string testo;
+        Stile stile;
+    };
+
+    void Scrivi(const std::string& testo, const Stile& stile) override;
+    void MargineDestro(int twips) override;
+    void Svuota() override;
+
+    // The text with the styles dropped, as ScrittoreTesto would hold it.
+    std::string Testo() const;
+    // The widest right margin set, twips; 0 if none.
+    int MargineMassimo() const noexcept { return m_margine; }
+    // Writes the pieces (and the widest margin) into `area`, without emptying it first.
+    void Riproduci(ScrittoreReport& area) const;
+
+private:
+    std::vector<Pezzo> m_pezzi;
     int m_margine = 0;
 };
 

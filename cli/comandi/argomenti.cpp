@@ -9,7 +9,7 @@ namespace sondrel::cli
 {
 
 std::optional<Argomenti> LeggiArgomenti(const std::string& comando, const std::vector<std::string>& argomenti,
-                                        const std::vector<std::string>& flag, bool conUscita,
+                                        const std::vector<std::string>& flag, const std::string& opzioneUscita,
                                         std::ostream& err)
 {
     const std::string nome = "sondrel-cli " + comando + ": ";
@@ -17,9 +17,14 @@ std::optional<Argomenti> LeggiArgomenti(const std::string& comando, const std::v
     bool conFile = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& x = argomenti[i];
-        if (conUscita && x == "-o") {
+        if (!opzioneUscita.empty() && x == opzioneUscita) {
             if (i + 1 >= argomenti.size()) {
-                err << nome << "manca il file di uscita dopo -o.\n";
+                err << nome << "manca il file di uscita dopo " << opzioneUscita << ".\n";
+                Uso(err);
+                return std::nullopt;
+            }
+            if (a.uscita) {
+                err << nome << "un solo file di uscita, trovato anche \"" << argomenti[i + 1] << "\".\n";
                 Uso(err);
                 return std::nullopt;
             }

@@ -17,18 +17,19 @@ int Design(const std::vector<std::string>& argomenti, std::ostream& out, std::os
 void Uso(std::ostream& flusso)
 {
     flusso << "Uso: sondrel-cli verify LAVORO [--domain] [-j N]\n"
-              "     sondrel-cli report LAVORO [--extended | --table] [-j N]\n"
+              "     sondrel-cli report LAVORO [--extended | --table] [--pdf USCITA.pdf] [-j N]\n"
               "     sondrel-cli design LAVORO [-o USCITA] [-j N]\n"
               "\n"
               "  verify   verifica ogni sezione del lavoro; risultati JSON sullo standard output\n"
               "           (--domain aggiunge i punti N, M dei domini)\n"
-              "  report   relazione di ogni sezione (tabella, oppure estesa con --extended)\n"
+              "  report   relazione di ogni sezione (tabella, oppure estesa con --extended);\n"
+              "           con --pdf la scrive in un PDF, come la stampa del programma\n"
               "  design   progetto delle armature di ogni sezione; con -o scrive il lavoro progettato\n"
               "  -j N     sezioni calcolate su N core (predefinito: tutti); l'uscita non cambia\n"
               "\n"
-              "Stato di uscita: 0 eseguito, 1 calcolo non riuscito per qualche sezione o risultati\n"
-              "non scritti (disco pieno, memoria insufficiente), 2 errore d'uso o file di lavoro\n"
-              "rifiutato (anche oltre "
+              "Stato di uscita: 0 eseguito, 1 calcolo non riuscito o dati rifiutati per qualche sezione\n"
+              "o risultati non scritti (disco pieno, memoria insufficiente), 2 errore d'uso o file\n"
+              "di lavoro rifiutato (anche oltre "
            << kDimensioneMassimaLavoro / (1024 * 1024) << " MB).\n";
 }
 

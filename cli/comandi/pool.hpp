@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "reports/scrittore.hpp"
 #include <vector>
 
 namespace sondrel::cli
@@ -19,6 +21,8 @@ struct TestoSezione {
     std::string err;
     bool fallita = false;
     std::string chiusura; // what follows on standard output when this is the last section written
+    ScrittoreRegistrato pezzi; // the styled pieces of a report, for the report's destination
+    ScrittoreRegistrato pezziChiusura; // the same for `chiusura`
 };
 
 // The number of workers: the value of "-j N" (a whole number from 1 up), or every core of the

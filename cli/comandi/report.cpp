@@ -1,5 +1,6 @@
-// sondrel-cli report JOB [--extended | --table]: the text of the editor's results page for every
-// section of a job, styles dropped.
+// sondrel-cli report JOB [--extended | --table] [--pdf OUT.pdf]: the text of the editor's results
+// page for every section of a job, styles dropped, or as the results page prints it.
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "comandi/cli.hpp"
 #include "comandi/copia_sezione.hpp"
 #include "comandi/pool.hpp"
+#include "comandi/stampa_report.hpp"
 #include "job/job.hpp"
 #include "kalvora10/clsGenSondrel.hpp"
 #include "kalvora10/formato.hpp"
@@ -49,7 +51,7 @@ std::shared_ptr<kalvora10::clsSezione> sezioneDiLavoro(const kalvora10::clsGenSo
 // Every section in job order: verified in full, then its extended report and an empty line. The
 // report writer starts by emptying its area, so each section gets an area of its own.
 bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci,
-                     unsigned lavoratori, std::ostream& out, std::ostream& err)
+                     unsigned lavoratori, ScrittoreReport& out, std::ostream& err)
 {
     bool tutteRiuscite = true;
     InOrdine(
@@ -64,9 +66,8 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
                 t.fallita = true;
                 t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E1) + ' ' +
                         std::to_string(k) + '\n';
-                ScrittoreTesto testo;
-                ScriviInterruzione(testo, CodiceInterruzione::E1, k, guasto->messaggio);
-                t.out = testo.Testo() + "\n\n";
+                ScriviInterruzione(t.pezzi, CodiceInterruzione::E1, k, guasto->messaggio);
+                t.pezzi.Scrivi("\n\n", StileCorpo());
                 return t;
             }
             const EsitoVerifica e = VerificaSezione(*sezione, voci[i].Wlim);
@@ -74,15 +75,14 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
                 t.fallita = true;
                 t.err = SegnalaCalcolo(k, e);
             }
-            ScrittoreTesto testo;
-            ScriviRelazione(testo, *sezione, TestoWlim(voci[i].Wlim));
-            t.out = testo.Testo() + '\n';
+            ScriviRelazione(t.pezzi, *sezione, TestoWlim(voci[i].Wlim));
+            t.pezzi.Scrivi("\n", StileCorpo());
             return t;
         },
         [&](std::size_t, TestoSezione& t) {
             tutteRiuscite = tutteRiuscite && !t.fallita;
             err << t.err;
-            out << t.out;
+            t.pezzi.Riproduci(out);
             return true;
         });
     return tutteRiuscite;
@@ -91,7 +91,7 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
 // The all-sections table of one kind, as the editor of that kind writes it: each section verified
 // first, its header and block, the closing line; a section that cannot be verified stops the table.
 bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci, int tipo,
-                   unsigned lavoratori, std::ostream& out, std::ostream& err)
+                   unsigned lavoratori, ScrittoreReport& out, std::ostream& err)
 {
     std::vector<int> posizioni; // the sections of this kind, in job order
     for (std::size_t i = 0; i < voci.size(); ++i)
@@ -99,15 +99,15 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
             posizioni.push_back(static_cast<int>(i + 1));
 
     bool riuscita = true;
-    std::string chiusura;
+    ScrittoreRegistrato chiusura;
     InOrdine(
         posizioni.size(), lavoratori,
         [&](std::size_t i) {
             const int k = posizioni[i];
             const auto sezione = sezioneDiLavoro(gestore, k);
             StringheTabella stringhe;
-            ScrittoreTesto testo;
             TestoSezione t;
+            ScrittoreRegistrato& testo = t.pezzi;
             const double Wlim = voci[static_cast<std::size_t>(k - 1)].Wlim;
             // Data the editor would refuse stop the table, as the editor's table stops; the T
             // editor writes the header before it checks the fields.
@@ -119,7 +119,6 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
                 t.fallita = true;
                 t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E1) + ' ' +
                         std::to_string(k) + '\n';
-                t.out = testo.Testo();
                 return t;
             }
             if (!ScriviSezioneVerificata(testo, *sezione, k, TestoWlim(voci[static_cast<std::size_t>(k - 1)].Wlim),
@@ -131,24 +130,34 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
                 t.err = "sondrel-cli report: " + MessaggioInterruzione(CodiceInterruzione::E2) + ' ' +
                         std::to_string(k) + '\n';
             } else {
-                ScrittoreTesto fine;
-                ScriviChiusuraTabella(fine, stringhe);
-                t.chiusura = fine.Testo();
+                ScriviChiusuraTabella(t.pezziChiusura, stringhe);
             }
-            t.out = testo.Testo();
             return t;
         },
         [&](std::size_t i, TestoSezione& t) {
             gestore.SezioneCorrente(static_cast<std::int16_t>(posizioni[i]));
-            out << t.out;
+            t.pezzi.Riproduci(out);
             err << t.err;
-            chiusura = std::move(t.chiusura);
+            chiusura = std::move(t.pezziChiusura);
             riuscita = !t.fallita;
             return riuscita;
         });
-    out << chiusura;
+    chiusura.Riproduci(out);
     return riuscita;
 }
+
+// Standard output as a report destination: the text of every piece, as it comes.
+class ScrittoreFlusso : public ScrittoreReport
+{
+public:
+    explicit ScrittoreFlusso(std::ostream& out) : m_out(out) {}
+    void Scrivi(const std::string& testo, const Stile&) override { m_out << testo; }
+    void MargineDestro(int) override {}
+    void Svuota() override {}
+
+private:
+    std::ostream& m_out;
+};
 
 } // namespace
 
@@ -158,7 +167,7 @@ int Report(const std::vector<std::string>& argomentiDati, std::ostream& out, std
     const auto lavoratori = LeggiLavoratori("report", argomenti, err);
     if (!lavoratori)
         return kEsitoUso;
-    const auto a = LeggiArgomenti("report", argomenti, {"--extended", "--table"}, false, err);
+    const auto a = LeggiArgomenti("report", argomenti, {"--extended", "--table"}, "--pdf", err);
     if (!a)
         return kEsitoUso;
     const bool estesa = a->opzioni.count("--extended") > 0;
@@ -177,13 +186,28 @@ int Report(const std::vector<std::string>& argomentiDati, std::ostream& out, std
         return kEsitoUso;
     }
 
+    // The destination: standard output with the styles dropped, or the printable document.
+    ScrittoreFlusso testo(out);
+    std::unique_ptr<StampaReport> stampa;
+    if (a->uscita)
+        stampa = std::make_unique<StampaReport>();
+    ScrittoreReport& destinazione = stampa ? stampa->Destinazione() : static_cast<ScrittoreReport&>(testo);
+
     bool riuscito = true;
     if (estesa) {
-        riuscito = RelazioniEstese(gestore, voci, *lavoratori, out, err);
+        riuscito = RelazioniEstese(gestore, voci, *lavoratori, destinazione, err);
     } else {
-        const bool rett = TabellaDiTipo(gestore, voci, kSezioneRettangolare, *lavoratori, out, err);
-        const bool t = TabellaDiTipo(gestore, voci, kSezioneT, *lavoratori, out, err);
+        const bool rett = TabellaDiTipo(gestore, voci, kSezioneRettangolare, *lavoratori, destinazione, err);
+        const bool t = TabellaDiTipo(gestore, voci, kSezioneT, *lavoratori, destinazione, err);
         riuscito = rett && t;
+    }
+    if (stampa) {
+        try {
+            stampa->Salva(*a->uscita, std::filesystem::path(a->file).filename().string());
+        } catch (const std::exception& e) {
+            err << "sondrel-cli report: impossibile scrivere \"" << *a->uscita << "\": " << e.what() << ".\n";
+            return kEsitoCalcolo;
+        }
     }
     out.flush();
     return riuscito ? kEsitoOk : kEsitoCalcolo;

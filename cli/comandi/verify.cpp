@@ -31,7 +31,9 @@ template <class T> Json valore(const std::optional<T>& v)
 Json bloccoDominio(const EsitoDominio& d, bool direzY, bool conPunti)
 {
     const char* suffisso = direzY ? "Y" : "Z";
-    Json j;
+    // Made an object at once: one that operator[] makes from null is left broken by a failed
+    // allocation, and its destruction would crash.
+    Json j = Json::object();
     j["Procedi"] = d.Procedi;
     j["msg"] = d.msg;
     j["n"] = d.n;
@@ -48,7 +50,7 @@ Json bloccoDominio(const EsitoDominio& d, bool direzY, bool conPunti)
 
 Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunti)
 {
-    Json j;
+    Json j = Json::object();
     j["position"] = posizione;
     j["kind"] = tipo == kSezioneT ? "T" : "rettangolare";
     j["Y"] = bloccoDominio(e.Y, true, conPunti);
@@ -99,7 +101,7 @@ Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunt
 // "dati".
 Json bloccoRifiutato(int posizione, int tipo, const std::string& messaggio)
 {
-    Json j;
+    Json j = Json::object();
     j["position"] = posizione;
     j["kind"] = tipo == kSezioneT ? "T" : "rettangolare";
     for (const char* blocco : {"Y", "Z", "shear", "rules", "crack", "verdicts"})
@@ -116,7 +118,7 @@ int Verify(const std::vector<std::string>& argomentiDati, std::ostream& out, std
     const auto lavoratori = LeggiLavoratori("verify", argomenti, err);
     if (!lavoratori)
         return kEsitoUso;
-    const auto a = LeggiArgomenti("verify", argomenti, {"--domain"}, false, err);
+    const auto a = LeggiArgomenti("verify", argomenti, {"--domain"}, "", err);
     if (!a)
         return kEsitoUso;
     const bool conPunti = a->opzioni.count("--domain") > 0;

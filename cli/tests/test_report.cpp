@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -195,4 +197,67 @@ TEST(Report, usage_errors)
         EXPECT_EQ(u.out, "");
         EXPECT_FALSE(u.err.empty());
     }
+}
+
+namespace
+{
+
+// What a program prints for `comando` (pdftotext, pdfinfo).
+std::string uscitaDi(const std::string& comando)
+{
+    std::string testo;
+    if (FILE* p = popen(comando.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
+            testo.append(buffer, n);
+        pclose(p);
+    }
+    return testo;
+}
+
+// The words of a text, one blank between them: the PDF's layout spaces differ from the text's.
+std::string parole(const std::string& testo)
+{
+    std::istringstream in(testo);
+    std::string parola, tutte;
+    while (in >> parola)
+        tutte += parola + ' ';
+    return tutte;
+}
+
+} // namespace
+
+// The PDF holds every line of the text output, a header naming the program, the job file and
+// the day, and the page numbers; the wide table goes landscape.
+TEST(Report, pdf_holds_the_report_lines_with_header_and_page_numbers)
+{
+    sondrel::prova::CartellaProvvisoria cartella("sondrel_pdf");
+    std::string largo = kRett;
+    largo.insert(largo.size() - 1, R"(, "Med_z": 20, "stringaAs_infY": "2f16", "As_infY": 402)");
+    const std::string lavoro = cartella.lavoro(std::string(kRett) + "," + kT + "," + largo, "pdf.sondrel.json");
+    for (const std::string scelta : {"--extended", "--table"}) {
+        SCOPED_TRACE(scelta);
+        const std::string pdf = cartella.percorso("uscita.pdf");
+        const Uscita u = esegui({"report", lavoro, scelta, "--pdf", pdf});
+        ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+        EXPECT_TRUE(u.out.empty()) << u.out;
+        const std::string testoPdf = parole(uscitaDi("pdftotext -layout '" + pdf + "' -"));
+        ASSERT_FALSE(testoPdf.empty());
+        EXPECT_NE(testoPdf.find("Sondrel – pdf.sondrel.json – "), std::string::npos) << testoPdf;
+        EXPECT_NE(testoPdf.find("Pagina 1 di "), std::string::npos);
+
+        const Uscita testo = esegui({"report", lavoro, scelta});
+        std::istringstream righe(testo.out);
+        for (std::string riga; std::getline(righe, riga);) {
+            if (!parole(riga).empty()) {
+                EXPECT_NE(testoPdf.find(parole(riga)), std::string::npos) << riga;
+            }
+        }
+        const bool orizzontale = uscitaDi("pdfinfo '" + pdf + "'").find("842 x 595") != std::string::npos;
+        EXPECT_EQ(orizzontale, scelta == "--table");
+    }
+    // A PDF that cannot be written: status 1 and the reason; standard output stays empty.
+    const Uscita u = esegui({"report", lavoro, "--pdf", cartella.percorso("manca/uscita.pdf")});
+    EXPECT_EQ(u.stato, kEsitoCalcolo);
+    EXPECT_NE(u.err.find("impossibile scrivere"), std::string::npos) << u.err;
 }

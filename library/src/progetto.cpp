@@ -64,7 +64,7 @@ std::string finaleAsMin(double AsMin, const std::string& stringa, double area)
            due(area / 100) + "cm² < As,min";
 }
 
-const std::string OccorronoPiuDi = "Per verificare la sezione Occorrono più di ";
+constexpr const char* OccorronoPiuDi = "Per verificare la sezione Occorrono più di ";
 
 } // namespace
 
@@ -109,7 +109,7 @@ void clsGenSondrel::ImpostaFerriNorm(PosizioneFerri PosFer, bool& Procedi, std::
             msg = "Impossibile Procedere.\n\n" + sez->DescrSezione() + "\n" +
                   "Base:    B = " + due(sez->Base() / 1000) + " m.\n" +
                   "Altezza: H = " + due(sez->Altezza() / 1000) + " m.\n" +
-                  (n < r ? finaleAsMin(AsMin, stringa, A) : OccorronoPiuDi + stringa);
+                  (n < r ? finaleAsMin(AsMin, stringa, A) : std::string(OccorronoPiuDi) + stringa);
             NotificaCorrente().MessaggioCritico("Armatura Minima " + sez->DescrSezione(), msg);
             return;
         }
@@ -167,7 +167,7 @@ void clsGenSondrel::aumentaFerri(PosizioneFerri PosFer, bool& Procedi, std::stri
         } else {
             const double Mrd = direzioneY ? sez->MrdY() : sez->MrdZ();
             const double Med = direzioneY ? sez->Med_y() : sez->Med_z();
-            finale = OccorronoPiuDi + stringa + "\n\n" +
+            finale = std::string(OccorronoPiuDi) + stringa + "\n\n" +
                      "Per (f=fmax=" + std::to_string(d) +
                      "mm.), il N° massimo di Ferri su una Fila è pari a " + FormatoBreve(r) + "\n" +
                      "e si avrebbe Mrd=" + due(Mrd) + "kNm < Med=" + due(Med) + "kNm\n";
