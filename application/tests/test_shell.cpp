@@ -24,7 +24,7 @@
 #include "shell/Display.hpp"
 #include "shell/Disposizione.hpp"
 #include "editor/Documenti.hpp"
-#include "shell/Fotografie.hpp"
+#include "fotografie/Fotografie.hpp"
 #include "editor/Indirizzi.hpp"
 #include "shell/ModSondrel.hpp"
 #include "shell/NotificaQt.hpp"
