@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "fotografie/Fotografie.hpp"
 #include "kalvora10/notifica.hpp"
 #include "shell/Display.hpp"
-#include "shell/Fotografie.hpp"
 #include "shell/ModSondrel.hpp"
 #include "shell/NotificaQt.hpp"
 

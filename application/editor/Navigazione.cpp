@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "editor/Messaggi.hpp"
+#include "editor/PaginaDati.hpp"
+#include "editor/PaginaRisultati.hpp"
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
 #include "editor/numeri.hpp"
@@ -44,8 +46,7 @@ void frmSezione::PosizioneCambiata()
         if (i < n && m_lavoro.Cerca(i + 1, +1, m_tipo) != 0)
             Command5->setEnabled(true);
     }
-    Check1->setVisible(piuSezioni);
-    Check2->setVisible(piuSezioni);
+    m_risultati->MostraAmbito(piuSezioni);
 }
 
 bool frmSezione::domandaModifiche(const QString& chiusura, bool verifica)
@@ -86,7 +87,7 @@ void frmSezione::Command3_Click()
         AggiornaNumeroSezioni(static_cast<std::int16_t>(N));
         MostraSezione(N);
         SSTab1->setCurrentIndex(kPaginaDati);
-        SelezionaTesto(Text1[1]);
+        m_dati->Seleziona(1);
         DatiModificati = 0;
         Command8->setEnabled(false);
     });

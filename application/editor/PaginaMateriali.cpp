@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "editor/FiltroTasti.hpp"
+#include "editor/Messaggi.hpp"
 #include "editor/numeri.hpp"
 #include "model/formule_materiali.hpp"
 #include "graphics/Disegni.hpp"
@@ -567,6 +568,68 @@ void PaginaMateriali::compilaTextMateriali(const kalvora10::clsSezione& s)
     for (int i = 1; i <= 6; ++i)
         if (valoriAcc[i] != 0)
             scriviAcciaio(i, acc[i]);
+}
+
+// ---- Registration and validation ---------------------------------------------------------------
+
+void PaginaMateriali::AssegnaMateriali(kalvora10::clsGenSondrel& gestore) const
+{
+    auto numero = [](const QLineEdit* campo) { return ValoreRegionale(campo->text()); };
+    sondrel::AssegnaMateriali(gestore, RicalcolaMateriali(Combo1->currentText().toStdString(), numero(Text2[1]),
+                                                          numero(Text2[2]), numero(Text2[3]), numero(Text2[4]),
+                                                          numero(Text2[10]), numero(Text2[11]),
+                                                          Combo2->currentText().toStdString(), numero(Text3[1]),
+                                                          numero(Text3[2]), numero(Text3[3]), numero(Text3[5])));
+}
+
+void PaginaMateriali::RiempiVuoti()
+{
+    auto vuoto = [](const QLineEdit* campo) { return campo->text().trimmed().isEmpty(); };
+    for (int i = 1; i <= 13; ++i)
+        if (vuoto(Text2[i]))
+            Text2[i]->setText(QStringLiteral("0"));
+    for (int i = 1; i <= 6; ++i)
+        if (vuoto(Text3[i]))
+            Text3[i]->setText(QStringLiteral("0"));
+}
+
+void PaginaMateriali::FuocoClasse()
+{
+    Combo1->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* PaginaMateriali::campo(CampoDati c) const
+{
+    const int i = c.indice;
+    if (c.gruppo == GruppoCampo::Text2)
+        return i >= 1 && i <= 13 ? Text2[i] : nullptr;
+    if (c.gruppo == GruppoCampo::Text3)
+        return i >= 1 && i <= 6 ? Text3[i] : nullptr;
+    return nullptr;
+}
+
+ValoreCampo PaginaMateriali::Valore(CampoDati c) const
+{
+    const QLineEdit* f = campo(c);
+    if (f == nullptr)
+        return {};
+    return {f->text().toStdString(), NumeroRegionale(f->text())};
+}
+
+std::string PaginaMateriali::Didascalia(CampoDati c) const
+{
+    const int i = c.indice;
+    const QLabel* etichetta = nullptr;
+    if (c.gruppo == GruppoCampo::Text2 && i >= 1 && i <= 13)
+        etichetta = EtichettaCls[i];
+    else if (c.gruppo == GruppoCampo::Text3 && i >= 1 && i <= 6)
+        etichetta = EtichettaAcciaio[i];
+    return etichetta ? etichetta->text().toStdString() : std::string();
+}
+
+void PaginaMateriali::Seleziona(CampoDati c)
+{
+    SelezionaTesto(campo(c));
 }
 
 // ---- Keys --------------------------------------------------------------------------------------

@@ -8,10 +8,14 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
+
+#include "model/controlli_dati.hpp"
 
 namespace kalvora10
 {
 class clsSezione;
+class clsGenSondrel;
 }
 
 namespace sondrel
@@ -29,7 +33,29 @@ public:
 
     // Fills the page from a section; every write runs the same handling as typing.
     void compilaTextMateriali(const kalvora10::clsSezione& sezione);
+    // Every derived value recomputed from the input fields and written through the manager into
+    // its current section.
+    void AssegnaMateriali(kalvora10::clsGenSondrel& gestore) const;
+    // Empty fields read "0" (the change handling runs).
+    void RiempiVuoti();
+    // The concrete class list focused.
+    void FuocoClasse();
 
+    // A field of the groups Text2 (concrete) and Text3 (steel) as the data checks read it, its
+    // row caption (empty for an index the page does not have), and its text selected.
+    ValoreCampo Valore(CampoDati c) const;
+    std::string Didascalia(CampoDati c) const;
+    void Seleziona(CampoDati c);
+
+signals:
+    // A user change (or a program write) on this page: the editor's modified step.
+    void modificato();
+
+protected:
+    // Enter in either list moves to its first field.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
     // Controls, named as in the field map (object names "Combo1", "Text2(1)", "Label30(7)" …).
     QComboBox* Combo1 = nullptr;           // concrete class
     QComboBox* Combo2 = nullptr;           // steel class
@@ -42,16 +68,9 @@ public:
     DisegnoLeggeCls* DisegnoCls = nullptr; // parabola-rectangle law beside the concrete
     DisegnoLeggeAcciaio* DisegnoAcciaio = nullptr; // elastic-perfectly plastic law beside the steel
 
-signals:
-    // A user change (or a program write) on this page: the editor's modified step.
-    void modificato();
-    // Enter in Text3(6) or focus requests that leave the page are the editor's; none here.
+    // The field of a check, or null.
+    QLineEdit* campo(CampoDati c) const;
 
-protected:
-    // Enter in either list moves to its first field.
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
-private:
     // Working values of the thirteen concrete fields, index as Text2 (0 unused).
     using ValoriCls = std::array<double, 14>;
 

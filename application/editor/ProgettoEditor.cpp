@@ -7,9 +7,6 @@
 #include <QMetaObject>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTabBar>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -17,50 +14,17 @@
 #include <vector>
 
 #include "editor/Messaggi.hpp"
+#include "editor/PaginaDati.hpp"
+#include "editor/PaginaTaglio.hpp"
+#include "editor/PannelloProgetto.hpp"
 #include "editor/Segnale.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/frmSezione.hpp"
-#include "editor/numeri.hpp"
 #include "kalvora10/kalvora10.hpp"
 
 namespace sondrel {
 
 namespace {
-
-// Writes a program value into a field locked for the time of the write, so that its change
-// handling does nothing: the editor is not marked modified, the area beside a bar string is not
-// recomputed.
-void scriviBloccato(QLineEdit* campo, const QString& testo)
-{
-    if (campo == nullptr)
-        return;
-    const bool bloccato = campo->isReadOnly();
-    campo->setReadOnly(true);
-    campo->setText(testo);
-    campo->setReadOnly(bloccato);
-}
-
-// The leading number of a field's text under the regional convention ("12,5 mm" reads 12,5);
-// 0 when the text does not start with a number.
-double numeroIniziale(const QString& testo)
-{
-    const QString t = testo.trimmed();
-    for (qsizetype n = t.size(); n > 0; --n)
-        if (const auto v = NumeroRegionale(t.left(n)))
-            return *v;
-    return 0;
-}
-
-// The face of the log: Arial 8, plain.
-QTextCharFormat formatoLog()
-{
-    QTextCharFormat f;
-    f.setFontFamilies({QStringLiteral("Arial")});
-    f.setFontPointSize(8);
-    f.setFontWeight(QFont::Normal);
-    f.setFontItalic(false);
-    return f;
-}
 
 // Design runs going on in the program (one at most: a run is not re-entered, not even from the
 // other editor while this one lets events run).
@@ -160,7 +124,7 @@ void ProgettoEditor::Command1_Click()
         SegnaleAcustico(); // the other editor is designing: one run at a time
         return;
     }
-    e->SSTab1->setCurrentIndex(frmSezione::kPaginaDati);
+    e->MostraPagina(frmSezione::kPaginaDati);
     m_inAttesa = true;
     std::weak_ptr<ProgettoEditor> guida = weak_from_this();
     QMetaObject::invokeMethod(
@@ -208,7 +172,7 @@ void ProgettoEditor::Esegui()
     m_blocco.reset();
     if (frmSezione* ed = editor()) {
         // The step buttons as the position asks, now that nothing holds them.
-        ed->lblSezCorrente->setText(ed->lblSezCorrente->text());
+        ed->RinfrescaPosizione();
         // An error raised by a library member (or a domain that could not be computed) ends the
         // run without a log line of its own: its text is shown as every library failure is.
         if (esito.fine == FineProgetto::CalcoloFallito && !esito.msg.empty())
@@ -223,7 +187,7 @@ void ProgettoEditor::Command2_Click()
 {
     ProgettoInCorso = false;
     if (frmSezione* e = editor())
-        e->PannelloProgetto->hide();
+        e->Progetto().hide();
 }
 
 void ProgettoEditor::EditorChiuso()
@@ -239,23 +203,19 @@ bool ProgettoEditor::Registra(kalvora10::clsSezione&)
     frmSezione* e = editor();
     if (e == nullptr)
         return false;
-    e->SSTab1->setCurrentIndex(frmSezione::kPaginaDati);
-    e->Label42->setText(e->lblSezCorrente->text());
-    e->Label44->setText(e->lblSezTot->text());
+    e->MostraPagina(frmSezione::kPaginaDati);
+    e->Progetto().Intestazione(e->TestoPosizione(), e->TestoTotale());
 
     // The bar groups of the design: top and bottom, and the two sides under a moment Mz. An empty
     // group gets the placeholders "-" and 0,01 so that the validation passes.
-    std::vector<int> gruppi = {8, 10};
-    if (numeroIniziale(e->Text1[16]->text()) != 0) {
-        gruppi.push_back(18);
-        gruppi.push_back(20);
+    std::vector<PaginaDati::GruppoFerri> gruppi = {PaginaDati::kFerriSuperiori, PaginaDati::kFerriInferiori};
+    if (e->Dati().MomentoMz() != 0) {
+        gruppi.push_back(PaginaDati::kFerriSinistriY);
+        gruppi.push_back(PaginaDati::kFerriDestriY);
     }
-    for (const int i : gruppi) {
-        if (numeroIniziale(e->Text1[i + 1]->text()) == 0) {
-            scriviBloccato(e->Text1[i], QStringLiteral("-"));
-            scriviBloccato(e->Text1[i + 1], FormatoSemplice(0.01));
-        }
-    }
+    for (const auto gruppo : gruppi)
+        if (e->Dati().AreaGruppo(gruppo) == 0)
+            e->Dati().ScriviSegnaposto(gruppo);
 
     // Repaints, no user input: nothing may be started while the fields hold the placeholders.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -270,37 +230,20 @@ bool ProgettoEditor::Registra(kalvora10::clsSezione&)
         return false;
 
     // The placeholders leave the fields (the section keeps them until bars are laid over them).
-    for (const int i : gruppi) {
-        if (numeroIniziale(e->Text1[i + 1]->text()) == 0.01) {
-            scriviBloccato(e->Text1[i], QStringLiteral("0"));
-            scriviBloccato(e->Text1[i + 1], QStringLiteral("0"));
-        }
-    }
+    for (const auto gruppo : gruppi)
+        if (e->Dati().AreaGruppo(gruppo) == 0.01)
+            e->Dati().TogliSegnaposto(gruppo);
     return Procedi;
 }
 
 void ProgettoEditor::Avviato()
 {
     if (frmSezione* e = editor()) {
-        e->Command2->setText(QStringLiteral("Sospendi"));
-        e->RichTextBox2->clear();
-        e->RichTextBox2->setCurrentCharFormat(formatoLog());
+        e->Progetto().Avviato();
 
         // Nothing else may be started from the editor while the run goes on: its commands, its
         // tab bar, the other pages and every control of the first page but the progress panel.
-        std::vector<QWidget*> fermi = {e->Command1, e->Command3, e->Command4, e->Command5,
-                                       e->Command8, e->Command9, e->SSTab1->tabBar()};
-        for (int p = 0; p < e->SSTab1->count(); ++p) {
-            QWidget* pagina = e->SSTab1->widget(p);
-            if (p != frmSezione::kPaginaDati) {
-                fermi.push_back(pagina);
-                continue;
-            }
-            for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (w != e->PannelloProgetto)
-                    fermi.push_back(w);
-        }
-        m_blocco = std::make_unique<BloccoEditor>(fermi);
+        m_blocco = std::make_unique<BloccoEditor>(e->ControlliDaFermare());
     }
     ProgettoInCorso = true;
 }
@@ -310,21 +253,7 @@ void ProgettoEditor::Scrivi(const RigaLog& riga)
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    // At the caret, as the user left it; the bar-string part in the symbol face, which shows the
-    // letter f as the diameter sign φ (the Greek letters themselves, in Arial 8).
-    QTextCursor c = e->RichTextBox2->textCursor();
-    c.clearSelection();
-    const QTextCharFormat arial = formatoLog();
-    c.insertText(QString::fromStdString(riga.testo), arial);
-    if (!riga.ferri.empty()) {
-        if (riga.aCapo)
-            c.insertText(QStringLiteral("\n"), arial);
-        c.insertText(TestoSimbolo(QString::fromStdString(riga.ferri)), arial);
-    }
-    c.insertText(QStringLiteral("\n"), arial);
-    e->RichTextBox2->setTextCursor(c);
-    e->RichTextBox2->setCurrentCharFormat(arial);
-    e->RichTextBox2->ensureCursorVisible();
+    e->Progetto().Scrivi(riga);
 }
 
 void ProgettoEditor::MostraAvanzamento()
@@ -332,10 +261,8 @@ void ProgettoEditor::MostraAvanzamento()
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    e->PannelloProgetto->show();
-    e->PannelloProgetto->raise();
     // The focus in the panel, so that Esc reaches the editor whatever was disabled under it.
-    e->Command2->setFocus(Qt::OtherFocusReason);
+    e->Progetto().Mostra();
 }
 
 void ProgettoEditor::Fase(FaseProgetto fase, const std::string& testo)
@@ -343,8 +270,7 @@ void ProgettoEditor::Fase(FaseProgetto fase, const std::string& testo)
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    QLabel* etichetta = fase == FaseProgetto::Flessione ? e->Label5 : fase == FaseProgetto::Taglio ? e->Label7 : e->Label9;
-    etichetta->setText(QString::fromStdString(testo));
+    e->Progetto().Fase(fase, testo);
 }
 
 void ProgettoEditor::CopiaFerriPrincipali(double As, const std::string& stringa)
@@ -352,12 +278,8 @@ void ProgettoEditor::CopiaFerriPrincipali(double As, const std::string& stringa)
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    const QString ferri = QString::fromStdString(stringa);
-    const QString area = FormatoSemplice(As);
-    scriviBloccato(e->Text1[8], ferri);
-    scriviBloccato(e->Text1[9], area);
-    scriviBloccato(e->Text1[10], ferri);
-    scriviBloccato(e->Text1[11], area);
+    e->Dati().ScriviGruppoFerri(PaginaDati::kFerriSuperiori, As, stringa);
+    e->Dati().ScriviGruppoFerri(PaginaDati::kFerriInferiori, As, stringa);
 }
 
 void ProgettoEditor::CopiaFerriLaterali(double As, const std::string& stringa)
@@ -365,12 +287,8 @@ void ProgettoEditor::CopiaFerriLaterali(double As, const std::string& stringa)
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    const QString ferri = QString::fromStdString(stringa);
-    const QString area = FormatoSemplice(As);
-    scriviBloccato(e->Text1[18], ferri);
-    scriviBloccato(e->Text1[19], area);
-    scriviBloccato(e->Text1[20], ferri);
-    scriviBloccato(e->Text1[21], area);
+    e->Dati().ScriviGruppoFerri(PaginaDati::kFerriSinistriY, As, stringa);
+    e->Dati().ScriviGruppoFerri(PaginaDati::kFerriDestriY, As, stringa);
 }
 
 void ProgettoEditor::CopiaStaffe(double fStaffe, double passoStaffe)
@@ -378,8 +296,7 @@ void ProgettoEditor::CopiaStaffe(double fStaffe, double passoStaffe)
     frmSezione* e = editor();
     if (e == nullptr)
         return;
-    scriviBloccato(e->Text9[1], FormatoSemplice(fStaffe));
-    scriviBloccato(e->Text9[3], FormatoSemplice(passoStaffe));
+    e->Taglio().ScriviStaffe(fStaffe, passoStaffe);
 }
 
 bool ProgettoEditor::LasciaEventi()
@@ -432,7 +349,7 @@ void ProgettoEditor::Concluso()
 {
     ProgettoInCorso = false;
     if (frmSezione* e = editor())
-        e->Command2->setText(QStringLiteral("Chiudi"));
+        e->Progetto().Concluso();
 }
 
 // ---- Connection to the editor --------------------------------------------------------------------
@@ -475,11 +392,11 @@ void CollegaProgettoArmature(frmSezione& editor)
     auto* ancora = new AncoraProgetto(editor);
     const std::weak_ptr<ProgettoEditor> guida = ancora->guida;
 
-    QObject::connect(editor.Command1, &QPushButton::clicked, ancora, [guida] {
+    QObject::connect(&editor, &frmSezione::progettoRichiesto, ancora, [guida] {
         if (const auto g = guida.lock())
             g->Command1_Click();
     });
-    QObject::connect(editor.Command2, &QPushButton::clicked, ancora, [guida] {
+    QObject::connect(&editor.Progetto(), &PannelloProgetto::sospendi, ancora, [guida] {
         if (const auto g = guida.lock())
             g->Command2_Click();
     });
@@ -488,28 +405,19 @@ void CollegaProgettoArmature(frmSezione& editor)
             g->EditorChiuso();
     });
 
-    // The phase labels lie in a disabled frame, so that they take no input; they read in the
-    // normal text colour all the same.
-    for (QLabel* fase : {editor.Label5, editor.Label7, editor.Label9}) {
-        QPalette tavolozza = fase->palette();
-        for (auto ruolo : {QPalette::WindowText, QPalette::Text})
-            tavolozza.setColor(QPalette::Disabled, ruolo, tavolozza.color(QPalette::Active, ruolo));
-        fase->setPalette(tavolozza);
-    }
-
     // Command2 is the window's cancel button: Esc presses it while the panel shows.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &editor);
     esc->setObjectName(QStringLiteral("EscProgetto"));
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    esc->setEnabled(editor.PannelloProgetto->isVisible());
-    const QPointer<frmSezione> e(&editor);
-    QObject::connect(esc, &QShortcut::activated, ancora, [e] {
-        if (e && e->PannelloProgetto->isVisible() && e->Command2->isEnabled())
-            e->Command2->click();
+    esc->setEnabled(editor.Progetto().isVisible());
+    const QPointer<PannelloProgetto> pannello(&editor.Progetto());
+    QObject::connect(esc, &QShortcut::activated, ancora, [pannello] {
+        if (pannello)
+            pannello->Esc();
     });
     ancora->esc = esc;
-    ancora->pannello = editor.PannelloProgetto;
-    editor.PannelloProgetto->installEventFilter(ancora);
+    ancora->pannello = &editor.Progetto();
+    editor.Progetto().installEventFilter(ancora);
 }
 
 } // namespace sondrel

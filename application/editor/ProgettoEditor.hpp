@@ -4,9 +4,9 @@
 // and when to stop; the driver shows it on the editor:
 // - before the run it registers the fields into the section, with the placeholders "-" / 0,01
 //   in the empty bar groups so that the validation passes, and takes them back out of the fields;
-// - during the run it writes the log into RichTextBox2 (Arial 8), the phase labels Label5, Label7,
-//   Label9, and copies the bars and stirrups the loop lays into their fields, locked while
-//   written, so the editor is not marked modified;
+// - during the run it writes the log and the phases on the progress panel (PannelloProgetto), and
+//   copies the bars and stirrups the loop lays into their fields through the pages (PaginaDati,
+//   PaginaTaglio), locked while written, so the editor is not marked modified;
 // - it shows the progress panel over the section picture, paces the phases (each at least 0.3 s
 //   on screen) and lets pending events run at every check point, so the window repaints and
 //   "Sospendi" (Command2, or Esc) stops the run at its next check;

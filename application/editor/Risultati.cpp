@@ -1,10 +1,10 @@
 // The results page: the extended report or the table of the current section or of every section
 // of the editor's kind, written into the report area through the report writers.
 
-#include <QTextEdit>
-
 #include "editor/AreaReport.hpp"
 #include "editor/Messaggi.hpp"
+#include "editor/PaginaFessure.hpp"
+#include "editor/PaginaRisultati.hpp"
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
 #include "reports/figure.hpp"
@@ -15,7 +15,7 @@ namespace sondrel
 
 std::string frmSezione::limiteFessure() const
 {
-    return txtSLE[5]->text().toStdString();
+    return m_fessure->LimiteFessure();
 }
 
 bool frmSezione::sezioneNonVerificata()
@@ -29,12 +29,12 @@ bool frmSezione::sezioneNonVerificata()
 
 bool frmSezione::scriviRisultati()
 {
-    if (Option3->isChecked()) {
+    if (m_risultati->Relazione()) {
         scriviRelazione();
         return true;
     }
-    m_area->Svuota();
-    if (Check1->isChecked()) {
+    m_risultati->Area().Svuota();
+    if (m_risultati->AmbitoCorrente()) {
         scriviTabellaCorrente();
         return true;
     }
@@ -43,17 +43,17 @@ bool frmSezione::scriviRisultati()
 
 void frmSezione::scriviRelazione()
 {
-    m_area->MargineFinestra(); // a table's wide margin would leave the report a scroll bar
-    ScriviRelazione(*m_area, sezione(), limiteFessure());
+    m_risultati->Area().MargineFinestra(); // a table's wide margin would leave the report a scroll bar
+    ScriviRelazione(m_risultati->Area(), sezione(), limiteFessure());
 }
 
 void frmSezione::scriviTabellaCorrente()
 {
     kalvora10::clsSezione& s = sezione();
-    ScriviIntest_Tabella(*m_area, s, m_stringhe);
+    ScriviIntest_Tabella(m_risultati->Area(), s, m_stringhe);
     const bool requisiti = VerificaRequisitiNorma();
-    ScriviTabellaSezione(*m_area, s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe);
-    ScriviChiusuraTabella(*m_area, m_stringhe);
+    ScriviTabellaSezione(m_risultati->Area(), s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe);
+    ScriviChiusuraTabella(m_risultati->Area(), m_stringhe);
 }
 
 void frmSezione::Option3_Click()
@@ -61,9 +61,8 @@ void frmSezione::Option3_Click()
     if (sezioneNonVerificata())
         return;
     if (m_lavoro.NumeroSezioni() > 1) {
-        Check1->setVisible(false);
-        Check2->setVisible(false);
-        Check1->setChecked(true);
+        m_risultati->MostraAmbito(false);
+        m_risultati->PremiCorrente(true);
     }
     EseguiProtetto(this, QStringLiteral("Relazione Estesa"), [this] { scriviRelazione(); });
 }
@@ -72,14 +71,13 @@ void frmSezione::Option4_Click()
 {
     if (sezioneNonVerificata())
         return;
-    m_area->Svuota();
+    m_risultati->Area().Svuota();
     if (m_lavoro.NumeroSezioni() > 1) {
-        Check1->setVisible(true);
-        Check2->setVisible(true);
+        m_risultati->MostraAmbito(true);
         // Only the scope is set here: the table follows below.
         m_sceltaAmbito = true;
-        Check1->setChecked(true);
-        Check2->setChecked(false);
+        m_risultati->PremiCorrente(true);
+        m_risultati->PremiTutte(false);
         m_sceltaAmbito = false;
     }
     EseguiProtetto(this, QStringLiteral("Tabella"), [this] { scriviTabellaCorrente(); });
@@ -91,22 +89,22 @@ void frmSezione::Check1_Click(bool premuto)
         return; // switched by the other scope button, which does the work
     m_sceltaAmbito = true;
     if (sezioneNonVerificata()) {
-        Check1->setChecked(!premuto); // nothing changes, not even the scope
+        m_risultati->PremiCorrente(!premuto); // nothing changes, not even the scope
         m_sceltaAmbito = false;
         return;
     }
-    Check2->setChecked(!premuto);
+    m_risultati->PremiTutte(!premuto);
     m_sceltaAmbito = false;
-    if (Option4->isChecked()) {
+    if (m_risultati->Tabella()) {
         if (premuto)
             EseguiProtetto(this, QStringLiteral("Tabella"), [this] {
-                m_area->Svuota();
+                m_risultati->Area().Svuota();
                 scriviTabellaCorrente();
             });
         else
             ScriviTabelle();
     }
-    RichTextBox1->setFocus(Qt::OtherFocusReason);
+    m_risultati->FuocoArea();
 }
 
 void frmSezione::Check2_Click(bool premuto)
@@ -115,29 +113,29 @@ void frmSezione::Check2_Click(bool premuto)
         return;
     m_sceltaAmbito = true;
     if (sezioneNonVerificata()) {
-        Check2->setChecked(!premuto);
+        m_risultati->PremiTutte(!premuto);
         m_sceltaAmbito = false;
         return;
     }
-    Check1->setChecked(!premuto);
+    m_risultati->PremiCorrente(!premuto);
     m_sceltaAmbito = false;
-    if (Option4->isChecked()) {
+    if (m_risultati->Tabella()) {
         if (premuto)
             ScriviTabelle();
         else
             EseguiProtetto(this, QStringLiteral("Tabella"), [this] {
-                m_area->Svuota();
+                m_risultati->Area().Svuota();
                 scriviTabellaCorrente();
             });
     }
-    RichTextBox1->setFocus(Qt::OtherFocusReason);
+    m_risultati->FuocoArea();
 }
 
 bool frmSezione::ScriviTabelle()
 {
     PuntatoreOccupato occupato;
     const int C = posizioneSezione();
-    m_area->Svuota();
+    m_risultati->Area().Svuota();
     // The plots of the section shown go now rather than when the first section is filled in
     // (the area's first header would go with them).
     PulisciVerifiche();
@@ -158,7 +156,7 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
         if (SezioneT()) {
             // The T editor writes the header as soon as its section reference is set.
             m_lavoro.SezTCorrente = std::dynamic_pointer_cast<kalvora10::clsSezT>(s);
-            ScriviIntest_Tabella(*m_area, *s, m_stringhe);
+            ScriviIntest_Tabella(m_risultati->Area(), *s, m_stringhe);
         }
         rendiCorrente(static_cast<std::int16_t>(k));
         MostraSezione(k);
@@ -168,22 +166,22 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
         controlladati(Procedi, msg);
         if (!Procedi) {
             // The check's message, a stirrup fault's included (its own box has shown it too).
-            ScriviInterruzione(*m_area, CodiceInterruzione::E1, k, m_ultimoGuasto ? m_ultimoGuasto->messaggio : msg.toStdString());
+            ScriviInterruzione(m_risultati->Area(), CodiceInterruzione::E1, k, m_ultimoGuasto ? m_ultimoGuasto->messaggio : msg.toStdString());
             return false;
         }
         // Verified again, crack width included, so each block shows the values of its data.
         if (SezioneT()) {
             const RiverificaTabella r = RiverificaSezione(*s, Wlim, true);
             if (!r.riuscita) {
-                ScriviInterruzione(*m_area, CodiceInterruzione::E2, k, r.testoErrore);
+                ScriviInterruzione(m_risultati->Area(), CodiceInterruzione::E2, k, r.testoErrore);
                 return false;
             }
-            ScriviTabellaSezione(*m_area, *s, k, limite, r.requisitiNorma, m_stringhe);
-        } else if (!ScriviSezioneVerificata(*m_area, *s, k, limite, m_stringhe, true)) {
+            ScriviTabellaSezione(m_risultati->Area(), *s, k, limite, r.requisitiNorma, m_stringhe);
+        } else if (!ScriviSezioneVerificata(m_risultati->Area(), *s, k, limite, m_stringhe, true)) {
             return false;
         }
     }
-    ScriviChiusuraTabella(*m_area, m_stringhe);
+    ScriviChiusuraTabella(m_risultati->Area(), m_stringhe);
     if (C > 0) {
         rendiCorrente(static_cast<std::int16_t>(C));
         MostraSezione(C);

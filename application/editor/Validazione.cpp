@@ -3,9 +3,13 @@
 // selects the field's text.
 
 #include <QMessageBox>
-#include <QScopeGuard>
+#include <functional>
+#include <utility>
 
+#include "editor/PaginaDati.hpp"
+#include "editor/PaginaFessure.hpp"
 #include "editor/PaginaMateriali.hpp"
+#include "editor/PaginaTaglio.hpp"
 #include "editor/Segnale.hpp"
 #include "editor/Simboli.hpp"
 #include "editor/frmSezione.hpp"
@@ -19,37 +23,25 @@ namespace {
 
 const QString kFormato = QStringLiteral(" con Formato numerico corretto.");
 
-bool vuoto(const QLineEdit* campo) { return campo->text().trimmed().isEmpty(); }
-
 // The editor's fields as the checks read them; the captions are those of the page's labels.
 class CampiEditor : public CampiSezione
 {
 public:
-    explicit CampiEditor(const frmSezione& editor) : m_editor(editor) {}
+    using Valori = std::function<ValoreCampo(CampoDati)>;
+    using Didascalie = std::function<std::string(CampoDati)>;
+    CampiEditor(Valori valori, Didascalie didascalie) : m_valori(std::move(valori)), m_didascalie(std::move(didascalie)) {}
 
-    ValoreCampo Valore(CampoDati c) const override
-    {
-        const QLineEdit* f = m_editor.campo(c);
-        if (!f)
-            return {};
-        return {f->text().toStdString(), NumeroRegionale(f->text())};
-    }
+    ValoreCampo Valore(CampoDati c) const override { return m_valori(c); }
 
     std::string Didascalia(CampoDati c) const override
     {
-        const int i = c.indice;
-        const QLabel* etichetta = nullptr;
-        if (c.gruppo == GruppoCampo::Text2 && i >= 1 && i <= 13)
-            etichetta = m_editor.Materiali->EtichettaCls[i];
-        else if (c.gruppo == GruppoCampo::Text3 && i >= 1 && i <= 6)
-            etichetta = m_editor.Materiali->EtichettaAcciaio[i];
-        else if (c.gruppo == GruppoCampo::txtSLE && i >= 1 && i <= 5)
-            etichetta = m_editor.lblSLE[i];
-        return etichetta ? etichetta->text().toStdString() : CampiSezione::Didascalia(c);
+        const std::string d = m_didascalie(c);
+        return d.empty() ? CampiSezione::Didascalia(c) : d;
     }
 
 private:
-    const frmSezione& m_editor;
+    Valori m_valori;
+    Didascalie m_didascalie;
 };
 
 } // namespace
@@ -61,51 +53,64 @@ void frmSezione::controlladati(bool& Procedi, QString& msg)
     // 1. Empty fields of the three groups read "0"; the writes run the change handling. An empty
     // bar string becoming "0" does not rewrite the area beside it: an area typed without a bar
     // string is what the user gave, and stays.
-    for (int i = 1; i <= ultimoText1(); ++i) {
-        if (Text1[i] == nullptr || !vuoto(Text1[i]))
-            continue;
-        const bool stringaFerri = i == 8 || i == 10 || i == 18 || i == 20;
-        m_riempimentoZero = stringaFerri;
-        const auto ripristina = qScopeGuard([this] { m_riempimentoZero = false; });
-        Text1[i]->setText(QStringLiteral("0"));
-    }
-    for (int i = 1; i <= 13; ++i)
-        if (vuoto(Materiali->Text2[i]))
-            Materiali->Text2[i]->setText(QStringLiteral("0"));
-    for (int i = 1; i <= 6; ++i)
-        if (vuoto(Materiali->Text3[i]))
-            Materiali->Text3[i]->setText(QStringLiteral("0"));
+    m_dati->RiempiVuoti();
+    m_materiali->RiempiVuoti();
 
     // 2. The checks of the data, in their order.
-    const auto g = ControllaDati(CampiEditor(*this), m_tipo);
+    const CampiEditor campi([this](CampoDati c) { return valoreCampo(c); },
+                            [this](CampoDati c) { return didascaliaCampo(c); });
+    const auto g = ControllaDati(campi, m_tipo);
     m_ultimoGuasto = g;
     if (!g)
         return;
     Procedi = false;
-    QLineEdit* campoGuasto = campo(g->campo);
     if (g->staffe) {
         // The validation reports a stirrup fault itself and leaves the page as it is.
         msg.clear(); // shown here already: callers show nothing for an empty message
         SegnaleAcustico();
         QMessageBox::critical(this, QString::fromUtf8(kTitoloControlloStaffe), QString::fromStdString(g->messaggio));
-        SelezionaTesto(campoGuasto);
+        selezionaCampo(g->campo, false);
         return;
     }
     msg = QString::fromStdString(g->messaggio);
-    evidenzia(PaginaCampo(g->campo), campoGuasto);
+    selezionaCampo(g->campo, true);
 }
 
-QLineEdit* frmSezione::campo(CampoDati c) const
+ValoreCampo frmSezione::valoreCampo(CampoDati c) const
 {
     const int i = c.indice;
     switch (c.gruppo) {
-    case GruppoCampo::Text1: return i >= 1 && i <= ultimoText1() ? Text1[i] : nullptr;
-    case GruppoCampo::Text2: return i >= 1 && i <= 13 ? Materiali->Text2[i] : nullptr;
-    case GruppoCampo::Text3: return i >= 1 && i <= 6 ? Materiali->Text3[i] : nullptr;
-    case GruppoCampo::Text9: return i >= 1 && i <= 3 ? Text9[i] : nullptr;
-    case GruppoCampo::txtSLE: return i >= 1 && i <= 5 ? txtSLE[i] : nullptr;
+    case GruppoCampo::Text1: return m_dati->Valore(i);
+    case GruppoCampo::Text2:
+    case GruppoCampo::Text3: return m_materiali->Valore(c);
+    case GruppoCampo::Text9: return m_taglio->Valore(i);
+    case GruppoCampo::txtSLE: return m_fessure->Valore(i);
     }
-    return nullptr;
+    return {};
+}
+
+std::string frmSezione::didascaliaCampo(CampoDati c) const
+{
+    switch (c.gruppo) {
+    case GruppoCampo::Text2:
+    case GruppoCampo::Text3: return m_materiali->Didascalia(c);
+    case GruppoCampo::txtSLE: return m_fessure->Didascalia(c.indice);
+    default: return {};
+    }
+}
+
+void frmSezione::selezionaCampo(CampoDati c, bool pagina)
+{
+    if (pagina)
+        SSTab1->setCurrentIndex(PaginaCampo(c));
+    const int i = c.indice;
+    switch (c.gruppo) {
+    case GruppoCampo::Text1: m_dati->Seleziona(i); break;
+    case GruppoCampo::Text2:
+    case GruppoCampo::Text3: m_materiali->Seleziona(c); break;
+    case GruppoCampo::Text9: m_taglio->Seleziona(i); break;
+    case GruppoCampo::txtSLE: m_fessure->Seleziona(i); break;
+    }
 }
 
 } // namespace sondrel

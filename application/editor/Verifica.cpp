@@ -8,14 +8,14 @@
 #include <utility>
 #include <string>
 
-#include "editor/Colori.hpp"
 #include "editor/Messaggi.hpp"
-#include "editor/Simboli.hpp"
+#include "editor/PaginaDuttilita.hpp"
+#include "editor/PaginaFessure.hpp"
+#include "editor/PaginaFlessione.hpp"
+#include "editor/PaginaRisultati.hpp"
+#include "editor/PaginaTaglio.hpp"
 #include "editor/VerdettoFlessione.hpp"
 #include "editor/frmSezione.hpp"
-#include "editor/numeri.hpp"
-#include "graphics/DisegnaDominio.hpp"
-#include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/dominio_ned.hpp"
 #include "model/verifica.hpp"
@@ -25,13 +25,6 @@ namespace sondrel
 
 namespace
 {
-
-const QString kDueDecimali = QStringLiteral("0.00");
-
-double numero(const QLineEdit* campo)
-{
-    return ValoreRegionale(campo->text());
-}
 
 // A whole number as the 16-bit conversion makes it: rounded half to even; outside the 16-bit
 // range the "Overflow" error.
@@ -48,23 +41,6 @@ std::int16_t intero16(double valore)
 void eventiInAttesa()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// Writes a result into a field locked for the time of the write: not an edit of the user.
-void scriviBloccato(QLineEdit* campo, const QString& testo)
-{
-    const bool bloccato = campo->isReadOnly();
-    campo->setReadOnly(true);
-    campo->setText(testo);
-    campo->setReadOnly(bloccato);
-}
-
-// Verdict text of a code check and its colour.
-void mostraRequisito(QLabel* valore, const QString& testoValore, QLabel* verdetto, const Requisito& r)
-{
-    valore->setText(testoValore);
-    verdetto->setText(QString::fromStdString(r.testo));
-    ColoraSfondo(verdetto, r.verifica ? ColoreFacciaPulsante() : ColoreGiallo());
 }
 
 // The error text the verification recorded for a value, or the description of an invalid argument.
@@ -117,23 +93,24 @@ void frmSezione::preparaVerifica(bool& Procedi)
     kalvora10::clsSezione* s = nullptr;
     Procedi = EseguiProtetto(this, QStringLiteral("Verifica Flessione"), [&] {
         s = &sezione();
-        s->DeltaN(numero(Text6));
-        s->DeltaX(numero(Text7));
+        s->DeltaN(m_flessione->Dxn());
+        s->DeltaX(m_flessione->DX());
     });
     if (!Procedi)
         return;
     // The stirrups of the fields go into the section before it is verified; a fault here is
     // reported by the shear step, after the bending results are shown.
     try {
-        s->fStaffe(numero(Text9[1]));
-        s->nBracciaStaffe(intero16(numero(Text9[2])));
-        s->passoStaffe(numero(Text9[3]));
+        const PaginaTaglio::Staffe staffe = m_taglio->LeggiStaffe();
+        s->fStaffe(staffe.diametro);
+        s->nBracciaStaffe(intero16(staffe.braccia));
+        s->passoStaffe(staffe.passo);
     } catch (const std::exception& e) {
         m_erroreStaffe = DescrizioneErrore(e);
     }
     // One verification of the section, the same as the tables' and the batch tool's; the steps
     // below show it and stop at the first failure.
-    m_esito = VerificaSezione(*s, numero(txtSLE[5]));
+    m_esito = VerificaSezione(*s, m_fessure->Wlim());
 }
 
 const EsitoVerifica& frmSezione::esitoVerifica()
@@ -141,7 +118,7 @@ const EsitoVerifica& frmSezione::esitoVerifica()
     if (m_esito)
         return *m_esito;
     // A step run on its own verifies the section as it stands now.
-    m_esitoSingolo = VerificaSezione(sezione(), numero(txtSLE[5]));
+    m_esitoSingolo = VerificaSezione(sezione(), m_fessure->Wlim());
     return *m_esitoSingolo;
 }
 
@@ -157,7 +134,7 @@ void frmSezione::VerificaFlessione(bool& Procedi)
     if (!Procedi)
         return;
 
-    SSTab2->setCurrentIndex(0);
+    m_flessione->MostraPiano("Y");
     if (!e->Y.Procedi) {
         Procedi = false;
         MessaggioCritico(this, QStringLiteral("Calcolo Dominio di Rottura"),
@@ -165,28 +142,23 @@ void frmSezione::VerificaFlessione(bool& Procedi)
         return;
     }
     eventiInAttesa();
-    disegnaDominio("Y", *Picture6, *ListView1);
+    disegnaDominio("Y");
 
     const bool deviata = e->Z.has_value();
     if (deviata) {
-        SSTab2->setCurrentIndex(1);
+        m_flessione->MostraPiano("Z");
         if (!e->Z->Procedi) {
             Procedi = false;
             MessaggioCritico(this, QStringLiteral("Calcolo Dominio di Rottura Direzione Z"),
                              TestoErroreDll(QString::fromStdString(e->Z->msg)));
             return;
         }
-        disegnaDominio("Z", *Picture7, *ListView2);
+        disegnaDominio("Z");
     }
 
     // The verdict, under the plots, measured in Courier New 12 on both surfaces. A failed
     // verdict is a result: the run goes on.
-    for (SuperficieDominio* superficie : {Picture6, Picture7}) {
-        QFont f = superficie->Carattere();
-        f.setFamily(QStringLiteral("Courier New"));
-        f.setPointSize(12);
-        superficie->Carattere(f);
-    }
+    m_flessione->CarattereVerdetto();
     QString verdetto;
     Procedi = EseguiProtetto(this, QStringLiteral("Verifica Flessione"), [&] {
         verdetto = TestoVerdettoFlessione(s->Ned_x(), s->Med_y(), s->MrdY(), s->Med_z(), s->MrdZ(),
@@ -195,28 +167,28 @@ void frmSezione::VerificaFlessione(bool& Procedi)
     if (!Procedi)
         return;
     if (deviata)
-        disegnaVerdetto(verdetto, *Picture7);
-    disegnaVerdetto(verdetto, *Picture6);
+        disegnaVerdetto(verdetto, "Z");
+    disegnaVerdetto(verdetto, "Y");
 }
 
-void frmSezione::disegnaDominio(const std::string& Direz, SuperficieDominio& superficie, QTreeWidget& lista)
+void frmSezione::disegnaDominio(const std::string& Direz)
 {
     QElapsedTimer cronometro;
     cronometro.start();
     try {
         if (const auto s = m_lavoro.SezioneCorrente(m_tipo))
-            DisegnaDominio(Direz, *s, superficie, lista);
+            m_flessione->DisegnaDominio(Direz, *s);
     } catch (const std::exception&) {
         // A fault while drawing stops the drawing only: the plot keeps what it has.
     }
     TempoDisegnoMs += static_cast<double>(cronometro.nsecsElapsed()) / 1e6;
 }
 
-void frmSezione::disegnaVerdetto(const QString& verdetto, SuperficieDominio& superficie)
+void frmSezione::disegnaVerdetto(const QString& verdetto, const std::string& Direz)
 {
     UltimoVerdettoFlessione = verdetto;
     try {
-        ScriviVerdettoFlessione(verdetto, superficie);
+        m_flessione->DisegnaVerdetto(verdetto, Direz);
     } catch (const std::exception&) {
         // As for the plot: the verdict is kept, its drawing is lost.
     }
@@ -239,30 +211,13 @@ void frmSezione::VerificaTaglio(bool& Procedi)
                 throw kalvora10::Errore(kalvora10::CodiceErrore::ArgomentoNonValido, erroreDi(e, nome));
         const double C = *e.shear.Vrcd;
         const double S = *e.shear.Vrsd;
-        scriviBloccato(Text9[4], FormatoFigura(S, kDueDecimali));
-        scriviBloccato(Text9[5], FormatoFigura(C, kDueDecimali));
-
-        const double V = Vrd(C, S);
-        const double E = *e.shear.Ved;
-        const QString testa = QStringLiteral("Vrd = min(Vrcd,Vrsd) = ") + FormatoFigura(V, kDueDecimali);
-        const QString coda = FormatoFigura(E, kDueDecimali) + QStringLiteral("kN");
-        if (*e.verdicts.shear) {
-            Label19[3]->setText(testa + QStringLiteral("kN > Ved=") + coda);
-            Label19[4]->setText(QStringLiteral("VERIFICA"));
-            ColoraSfondo(Label19[4], ColoreCianoChiaro());
-        } else {
-            Label19[3]->setText(testa + QStringLiteral("kN < Ved=") + coda);
-            Label19[4]->setText(QStringLiteral("NON VERIFICA"));
-            ColoraSfondo(Label19[4], ColoreGialloChiaro());
-        }
+        m_taglio->MostraTaglio(S, C, Vrd(C, S), *e.shear.Ved, *e.verdicts.shear);
     });
 }
 
 void frmSezione::VerificaSLE(bool& Procedi)
 {
-    lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));
-    Label6->setText(QStringLiteral("e = 0,00"));
-    Label8->setText(QStringLiteral("D = 0,00"));
+    m_fessure->AzzeraEsito();
 
     const EsitoVerifica* e = nullptr;
     Procedi = EseguiProtetto(this, QStringLiteral("Calcolo Ampiezza Fessure"), [&] { e = &esitoVerifica(); });
@@ -283,17 +238,7 @@ void frmSezione::VerificaSLE(bool& Procedi)
         return;
     }
 
-    // A crack width equal to the limit verifies.
-    const QString Wd = QStringLiteral("Wd =") + FormatoFigura(*f.Wd, QStringLiteral("0.000"));
-    if (!*e->verdicts.crack) {
-        lblSLE[0]->setText(Wd + QStringLiteral(" mm. > W.lim.   - NON VERIFICA"));
-        ColoraSfondo(lblSLE[0], ColoreGialloChiaro());
-    } else {
-        lblSLE[0]->setText(Wd + QStringLiteral(" mm. < W.lim.   - VERIFICA"));
-        ColoraSfondo(lblSLE[0], ColoreFacciaPulsante());
-    }
-    Label6->setText(QStringLiteral("e = ") + FormatoFigura(*f.EPSsm, QStringLiteral("0.000000")));
-    Label8->setText(QStringLiteral("D = ") + FormatoFigura(*f.DELTAsm, QStringLiteral("0.000")));
+    m_fessure->MostraEsito(*f.Wd, *e->verdicts.crack, *f.EPSsm, *f.DELTAsm);
     eventiInAttesa();
 }
 
@@ -310,35 +255,17 @@ bool frmSezione::requisitiNorma(bool& Procedi)
                              [&] { q = sondrel::VerificaRequisitiNorma(sezione()); });
     if (!Procedi)
         return false;
-    mostraRequisito(Label21,
-                    QStringLiteral("= ") + FormatoFigura(q.rapporto.valore, QStringLiteral("0.000000")),
-                    Label22, q.rapporto);
-    mostraRequisito(Label25,
-                    QStringLiteral("= ") + FormatoFigura(q.armaturaTesa.valore, kDueDecimali) +
-                        QStringLiteral(" mmq"),
-                    Label24, q.armaturaTesa);
-    mostraRequisito(Label28,
-                    QStringLiteral("= ") + FormatoFigura(q.areaStaffe.valore, kDueDecimali) +
-                        QStringLiteral(" mmq/m"),
-                    Label27, q.areaStaffe);
-    mostraRequisito(Label29,
-                    QStringLiteral("= ") + FormatoFigura(q.passoStaffe.valore, QStringLiteral("0")) +
-                        QStringLiteral(" mm"),
-                    Label31, q.passoStaffe);
+    m_duttilita->MostraRequisiti(q);
     return q.tutti();
 }
 
 void frmSezione::PulisciVerifiche()
 {
-    if (ListView1->topLevelItemCount() == 0)
+    if (m_flessione->Vuota())
         return; // no verification has filled the displays since they were last cleared
-    Picture6->Pulisci();
-    Picture7->Pulisci();
-    ListView1->clear();
-    ListView2->clear();
-    Label19[3]->clear();
-    Label19[4]->clear();
-    RichTextBox1->clear();
+    m_flessione->Pulisci();
+    m_taglio->PulisciVerdetto();
+    m_risultati->Pulisci();
 }
 
 } // namespace sondrel

@@ -7,28 +7,24 @@
 // tab pages: "Dati Sezione", "Materiali", "S.L.U. Normale + Flessione", "S.L.U. Taglio",
 // "S.L.E. Fessurazione", "Duttilità / Arm. Minima", "Risultati Verifiche".
 //
-// Every control keeps its field-map name as the member that holds it and as its objectName
-// ("Text1(11)", "Label19(3)", "Command8"). Groups are arrays indexed as in the field map; index 0
-// is unused unless the map names it (Text8(0), txtSLE has lblSLE(0)), and the T-only fields
-// Text1(24), Text1(25) are null in the rectangular editor.
+// Each page is a class of its own that owns its controls behind typed methods (PaginaDati,
+// PaginaMateriali, PaginaFlessione, PaginaTaglio, PaginaFessure, PaginaDuttilita,
+// PaginaRisultati), and so is the progress panel of the design run (PannelloProgetto). The window
+// keeps its own row of controls (Command1 … Command9, lblSezCorrente, lblSezTot, SSTab1,
+// lblTitolo) and runs the work: filling, validation, registration, verification, navigation and
+// results. Every control keeps its field-map name as its objectName ("Text1(11)", "Label19(3)",
+// "Command8").
 //
 // Units of the fields: lengths mm, areas mm², forces kN, moments kN·m; numbers with the decimal
 // comma.
 
-#include <QButtonGroup>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
-#include <QTextEdit>
-#include <QTreeWidget>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include "editor/EtichettaPosizione.hpp"
 #include "model/controlli_dati.hpp"
@@ -42,15 +38,14 @@ class clsSezione;
 
 namespace sondrel {
 
-class AreaReport;
-class DisegnoFormuleFessure;
-class DisegnoLeggeAcciaio;
-class DisegnoLeggeCls;
-class DisegnoSezione;
-class EtichettaSimbolo;
-class FiltroTasti;
+class PaginaDati;
+class PaginaDuttilita;
+class PaginaFessure;
+class PaginaFlessione;
 class PaginaMateriali;
-class SuperficieDominio;
+class PaginaRisultati;
+class PaginaTaglio;
+class PannelloProgetto;
 
 class frmSezione : public QWidget {
     Q_OBJECT
@@ -93,8 +88,6 @@ public:
     // validation has shown its own "Controllo Dati" box; msg is then empty and callers show
     // nothing more. On success Procedi is true and msg is left as it was.
     void controlladati(bool& Procedi, QString& msg);
-    // The input field of the field map that a check names, or null when this editor has none.
-    QLineEdit* campo(CampoDati c) const;
 
     // Clears the outcome displays of the last verification run (domain plots and lists, the
     // shear verdict with stirrups, the report); nothing when no run has filled the lists.
@@ -154,90 +147,20 @@ public:
     std::int16_t passoStaffeMinProgetto = 0; // smallest stirrup spacing the design may reach, mm
     std::int16_t fStaffeMaxProgetto = 0;     // largest stirrup diameter the design may reach, mm
 
-    // ---- Window-level controls -------------------------------------------------------------
-    QLabel* lblTitolo = nullptr;
-    EtichettaPosizione* lblSezCorrente = nullptr; // position of the section in Sezioni
-    QLabel* lblSezTot = nullptr;      // count of Sezioni
-    QPushButton* Command1 = nullptr;  // "Progetto Armature"
-    QPushButton* Command3 = nullptr;  // "Aggiungi Sezione"
-    QPushButton* Command4 = nullptr;  // previous section ("Indietro")
-    QPushButton* Command5 = nullptr;  // next section ("Avanti")
-    QPushButton* Command7 = nullptr;  // help document ("Appunti SL")
-    QPushButton* Command8 = nullptr;  // "Registra Dati e Verifica"
-    QPushButton* Command9 = nullptr;  // "Esci"
-    QTabWidget* SSTab1 = nullptr;
-
-    // ---- Page 0 "Dati Sezione" -------------------------------------------------------------
-    // 1 B, 2 H, 3 … 7 A, Iy, Wy, Iz, Wz (locked), 8/9 A's string/area, 10/11 As string/area,
-    // 12 cover, 13 Nx, 14 My, 15 Tz, 16 Mz, 17 Ty, 18/19 A's (left side), 20/21 As (right side),
-    // 22 kind, 23 description, 24 b and 25 t (T only).
-    QLineEdit* Text1[26] = {};
-    DisegnoSezione* PictureSezione = nullptr;
-    DisegnoLeggeCls* PictureLeggeCls = nullptr;
-    DisegnoLeggeAcciaio* PictureLeggeAcciaio = nullptr;
-
-    // ---- Page 1 "Materiali" ----------------------------------------------------------------
-    PaginaMateriali* Materiali = nullptr;
-
-    // ---- Page 2 "S.L.U. Normale + Flessione" -----------------------------------------------
-    QGroupBox* FrameSLU = nullptr;
-    QLineEdit* Text5_0 = nullptr; // heading line, Text5(0)
-    QLineEdit* Text6 = nullptr;   // neutral-axis step Dxn, mm
-    QLineEdit* Text7 = nullptr;   // integration slice DX, mm
-    QTabWidget* SSTab2 = nullptr;
-    SuperficieDominio* Picture6 = nullptr; // domain plot about y (millimetre surface)
-    SuperficieDominio* Picture7 = nullptr; // domain plot about z
-    QTreeWidget* ListView1 = nullptr; // domain points about y (Nrd, Mrd)
-    QTreeWidget* ListView2 = nullptr; // domain points about z
-
-    // ---- Page 3 "S.L.U. Taglio" ------------------------------------------------------------
-    QLineEdit* Text8[3] = {}; // 0 α (90°), 1 θ (45°), 2 Ved
-    QLineEdit* Text9[6] = {}; // 1 stirrup diameter, 2 legs, 3 spacing, 4 Vrsd, 5 Vrcd
-    QLabel* Label19[5] = {};  // 1, 2 without stirrups; 3, 4 with stirrups
-
-    // ---- Page 4 "S.L.E. Fessurazione" ------------------------------------------------------
-    QLineEdit* txtSLE[6] = {};         // 1 k2, 2 k3, 3 β1, 4 β2, 5 W.lim
-    EtichettaSimbolo* lblSLE[6] = {};  // 0 verdict, 1 … 5 captions of the fields
-    EtichettaSimbolo* Label6 = nullptr; // εsm
-    EtichettaSimbolo* Label8 = nullptr; // Δsm
-    QGroupBox* FrameFormule = nullptr;  // "Formule di Verifica "
-    DisegnoFormuleFessure* Picture12 = nullptr;
-
-    // ---- Page 5 "Duttilità / Arm. Minima" --------------------------------------------------
-    QLineEdit* Text4[4] = {};   // 1 ρmin, 2 ρcom, 3 ρmax
-    QLabel* Label14[19] = {};   // rule captions (even) and values (1, 3, 5, 7, 10, 12, 14, 16, 17, 18)
-    QRadioButton* Option1 = nullptr; // "Armatura Minima Travi c.a."
-    QRadioButton* Option2 = nullptr; // "Armatura Minima Pilastri c.a."
-    QGroupBox* FrameTravi = nullptr;
-    QGroupBox* FramePilastri = nullptr;
-    QLabel* Label21 = nullptr; // reinforcement ratio
-    QLabel* Label22 = nullptr;
-    QLabel* Label25 = nullptr; // tension steel
-    QLabel* Label24 = nullptr;
-    QLabel* Label28 = nullptr; // stirrup area per metre
-    QLabel* Label27 = nullptr;
-    QLabel* Label29 = nullptr; // stirrup spacing
-    QLabel* Label31 = nullptr;
-
-    // ---- Page 6 "Risultati Verifiche" ------------------------------------------------------
-    QTextEdit* RichTextBox1 = nullptr;
-    QRadioButton* Option3 = nullptr; // "Relazione Estesa"
-    QRadioButton* Option4 = nullptr; // "Tabella"
-    QPushButton* Check1 = nullptr;   // "Sezione Corrente" (toggle)
-    QPushButton* Check2 = nullptr;   // "Tutte le Sezioni" (toggle)
-
-    // ---- Progress panel of the reinforcement-design run (hidden until the run shows it) ------
-    QFrame* PannelloProgetto = nullptr;
-    QLabel* Label45 = nullptr; // "Dimensionamento Armature Sezione N."
-    QLabel* Label42 = nullptr; // position
-    QLabel* Label43 = nullptr; // "/"
-    QLabel* Label44 = nullptr; // count
-    QFrame* FrameFasi = nullptr;
-    QLabel* Label5 = nullptr;  // bending phase
-    QLabel* Label7 = nullptr;  // shear phase
-    QLabel* Label9 = nullptr;  // code-rule phase
-    QPushButton* Command2 = nullptr; // "Sospendi" / "Chiudi"
-    QTextEdit* RichTextBox2 = nullptr; // log
+    // A page in front.
+    void MostraPagina(Pagina pagina);
+    // The pages the design run writes to, and its progress panel.
+    PaginaDati& Dati() const { return *m_dati; }
+    PaginaTaglio& Taglio() const { return *m_taglio; }
+    PannelloProgetto& Progetto() const { return *m_progetto; }
+    // The section's position and the count of sections as the window shows them.
+    QString TestoPosizione() const;
+    QString TestoTotale() const;
+    // The step buttons set again as the position asks.
+    void RinfrescaPosizione();
+    // What a design run holds disabled: the window's commands, the tab bar and every page but
+    // the progress panel.
+    std::vector<QWidget*> ControlliDaFermare() const;
 
     // Position of the editor's section in Sezioni (by identity), 0 when it is not there.
     std::int16_t posizioneSezione() const;
@@ -245,22 +168,17 @@ public:
 signals:
     // The window closed: its current-section reference is already released.
     void chiuso(std::int32_t tipo);
+    // "Progetto Armature" (Command1) pressed.
+    void progettoRichiesto();
 
 protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // Construction, page by page (frmSezione_pagine.cpp).
+    // Construction: the window's row of controls and the tab pages (frmSezione_pagine.cpp).
     void costruisciIntestazione();
-    void costruisciPaginaDati(QWidget* pagina);
-    void costruisciPaginaFlessione(QWidget* pagina);
-    void costruisciPaginaTaglio(QWidget* pagina);
-    void costruisciPaginaFessure(QWidget* pagina);
-    void costruisciPaginaDuttilita(QWidget* pagina);
-    void costruisciPaginaRisultati(QWidget* pagina);
-    void costruisciPannelloProgetto(QWidget* pagina);
+    void costruisciPagine();
     void collegaEventi();
 
     // Loading: the design-run panel over the section picture and the design-run limits.
@@ -279,8 +197,6 @@ private:
     // What the registration shows from the registered section: bending-page heading, shear
     // without stirrups, ductility ratios, rule panel choice and values. Raises on library errors.
     void mostraValoriRegistrati(kalvora10::clsSezione& s);
-    void scriviRegoleTravi(kalvora10::clsSezione& s);
-    void scriviRegolePilastri(kalvora10::clsSezione& s);
     // The rule-panel clicks (Option1 travi = true, Option2 false).
     void sceltaPannelloRegole(bool travi);
     // Option1 / Option2 enabled for the kind in Text1(22) after a successful run.
@@ -293,9 +209,9 @@ private:
     // The four code checks; Procedi false after an error (its box shown).
     bool requisitiNorma(bool& Procedi);
     // The plot of a domain already computed, its time added to TempoDisegnoMs.
-    void disegnaDominio(const std::string& Direz, SuperficieDominio& superficie, QTreeWidget& lista);
-    // The bending verdict drawn on a surface, and kept.
-    void disegnaVerdetto(const QString& verdetto, SuperficieDominio& superficie);
+    void disegnaDominio(const std::string& Direz);
+    // The bending verdict drawn under the plot of a direction, and kept.
+    void disegnaVerdetto(const QString& verdetto, const std::string& Direz);
 
     // Navigation.
     void PosizioneCambiata();
@@ -328,38 +244,50 @@ private:
     bool tabellaTutteLeSezioni(int C);
     // The crack-width limit as the field shows it.
     std::string limiteFessure() const;
-    void Text1_Change(int i);
-    void Text9_Change(int i);
-    void invio(QLineEdit* campo);
-    void Picture12_Click();
+    // Enter in the description: the "Materiali" page in front, its first list focused.
+    void invioDescrizione();
     void Command7_Click();
     void Command9_Click();
 
-    // The section's area of a bar string (the manager's reader).
-    double areaStringa(const QString& stringa) const;
-    // Writes a program value into a field; the change handling runs as for typing.
-    static void scrivi(QLineEdit* campo, const QString& testo);
-    // Brings a page to the front and focuses a field with its text selected.
-    void evidenzia(int pagina, QLineEdit* campo);
-    // Last index of the group Text1 in this editor (23, or 25 for T).
-    int ultimoText1() const noexcept { return SezioneT() ? 25 : 23; }
+    // The field a check names: its value, its caption, and its text selected in front (with its
+    // page when `pagina`).
+    ValoreCampo valoreCampo(CampoDati c) const;
+    std::string didascaliaCampo(CampoDati c) const;
+    void selezionaCampo(CampoDati c, bool pagina);
 
     StatoLavoro& m_lavoro;
     std::int32_t m_tipo;
-    FiltroTasti* m_tasti = nullptr;
-    QButtonGroup* m_regole = nullptr;    // Option1 / Option2
-    QButtonGroup* m_relazione = nullptr; // Option3 / Option4
-    std::unique_ptr<AreaReport> m_area;  // the report area as the writers' destination
     StringheTabella m_stringhe;          // strings of the last table header written
     bool m_sceltaAmbito = false;         // Check1 / Check2 being switched by their handlers
-    // The "0" fill of the validation is writing an empty bar-string field: its area stays.
-    bool m_riempimentoZero = false;
     // The fault of the last field check, if it failed.
     std::optional<GuastoDati> m_ultimoGuasto;
     // The verification being shown by the run, and a fault met copying the stirrups.
     std::optional<EsitoVerifica> m_esito;
     std::optional<EsitoVerifica> m_esitoSingolo; // of a step run on its own
     QString m_erroreStaffe;
+
+    // ---- Window-level controls -------------------------------------------------------------
+    QLabel* lblTitolo = nullptr;
+    EtichettaPosizione* lblSezCorrente = nullptr; // position of the section in Sezioni
+    QLabel* lblSezTot = nullptr;      // count of Sezioni
+    QPushButton* Command1 = nullptr;  // "Progetto Armature"
+    QPushButton* Command3 = nullptr;  // "Aggiungi Sezione"
+    QPushButton* Command4 = nullptr;  // previous section ("Indietro")
+    QPushButton* Command5 = nullptr;  // next section ("Avanti")
+    QPushButton* Command7 = nullptr;  // help document ("Appunti SL")
+    QPushButton* Command8 = nullptr;  // "Registra Dati e Verifica"
+    QPushButton* Command9 = nullptr;  // "Esci"
+    QTabWidget* SSTab1 = nullptr;
+
+    // ---- The pages and the progress panel --------------------------------------------------
+    PaginaDati* m_dati = nullptr;
+    PaginaMateriali* m_materiali = nullptr;
+    PaginaFlessione* m_flessione = nullptr;
+    PaginaTaglio* m_taglio = nullptr;
+    PaginaFessure* m_fessure = nullptr;
+    PaginaDuttilita* m_duttilita = nullptr;
+    PaginaRisultati* m_risultati = nullptr;
+    PannelloProgetto* m_progetto = nullptr;
 };
 
 } // namespace sondrel

@@ -33,7 +33,7 @@ void apriSezione(StatoLavoro& lavoro, std::int32_t tipo)
     const std::int16_t n = lavoro.NumeroSezioni();
     ModSondrel::CompilaEditor(lavoro, tipo, n);
     frmSezione* editor = ModSondrel::Editor(lavoro, tipo);
-    editor->SSTab1->setCurrentIndex(0); // "Dati Sezione"
+    editor->MostraPagina(frmSezione::kPaginaDati);
     if (ModSondrel::MainForm)
         ModSondrel::MainForm->MostraEditor(editor);
     else

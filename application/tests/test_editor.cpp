@@ -75,7 +75,7 @@ private slots:
 
         QCOMPARE(e->objectName(), nome);
         QCOMPARE(e->windowTitle(), didascalia);
-        QCOMPARE(e->lblTitolo->text(), titolo);
+        QCOMPARE(lblTitolo(e)->text(), titolo);
         QCOMPARE(e->size(), TwipsSize(11970, 8475, e));
         QCOMPARE(e->minimumSize(), e->maximumSize());
 
@@ -83,15 +83,15 @@ private slots:
                                     "S.L.U. Normale + Flessione", "S.L.U. Taglio",
                                     "S.L.E. Fessurazione", "Duttilità / Arm. Minima",
                                     "Risultati Verifiche"};
-        QCOMPARE(e->SSTab1->count(), 7);
+        QCOMPARE(SSTab1(e)->count(), 7);
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(e->SSTab1->tabText(i), pagine[i]);
-        QCOMPARE(e->SSTab2->tabText(0), QStringLiteral(" Dominio Nrd,Myrd"));
-        QCOMPARE(e->SSTab2->tabText(1), QStringLiteral(" Dominio Nrd,Mzrd"));
+            QCOMPARE(SSTab1(e)->tabText(i), pagine[i]);
+        QCOMPARE(SSTab2(e)->tabText(0), QStringLiteral(" Dominio Nrd,Myrd"));
+        QCOMPARE(SSTab2(e)->tabText(1), QStringLiteral(" Dominio Nrd,Mzrd"));
 
         // Every field of the map, by its name; the T-only fields only in the T editor.
         for (int i = 1; i <= 23; ++i)
-            QVERIFY2(e->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)) == e->Text1[i],
+            QVERIFY2(e->findChildren<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)).size() == 1,
                      qPrintable(QString::number(i)));
         QCOMPARE(e->findChild<QLineEdit*>("Text1(24)") != nullptr, tipo == 2);
         QCOMPARE(e->findChild<QLineEdit*>("Text1(25)") != nullptr, tipo == 2);
@@ -108,38 +108,38 @@ private slots:
 
         // Locked result fields, fixed fields, design-time texts.
         for (int i = 3; i <= 7; ++i)
-            QVERIFY(e->Text1[i]->isReadOnly());
-        QCOMPARE(e->Text6->text(), QStringLiteral("1"));
-        QCOMPARE(e->Text7->text(), QStringLiteral("1"));
-        QVERIFY(!e->Text6->isEnabled() && !e->Text7->isEnabled());
-        QCOMPARE(e->Text8[0]->text(), QStringLiteral("90"));
-        QCOMPARE(e->Text8[1]->text(), QStringLiteral("45"));
+            QVERIFY(Text1(e, i)->isReadOnly());
+        QCOMPARE(Text6(e)->text(), QStringLiteral("1"));
+        QCOMPARE(Text7(e)->text(), QStringLiteral("1"));
+        QVERIFY(!Text6(e)->isEnabled() && !Text7(e)->isEnabled());
+        QCOMPARE(Text8(e, 0)->text(), QStringLiteral("90"));
+        QCOMPARE(Text8(e, 1)->text(), QStringLiteral("45"));
         const QStringList sle = {"", "0,4", "0,125", "1,0", "0,5", "0,4"};
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(e->txtSLE[k]->text(), sle[k]);
+            QCOMPARE(txtSLE(e, k)->text(), sle[k]);
 
         // Tooltips quoted by the users' guide.
-        QCOMPARE(e->Text1[8]->toolTip(), QStringLiteral("ARMATURA SUPERIORE:  Stringa A's  (Es. 4 f14)"));
-        QCOMPARE(e->Text1[20]->toolTip(), QStringLiteral("ARMATURA LATO DX:  Stringa As  (Es. 3 f14)"));
-        QCOMPARE(e->Command4->toolTip(), QStringLiteral("Indietro"));
-        QCOMPARE(e->Command5->toolTip(), QStringLiteral("Avanti"));
-        QCOMPARE(e->Command7->toolTip(), QStringLiteral("Appunti SL"));
-        QCOMPARE(e->Command1->toolTip(), QStringLiteral("Fissate Dimensioni e Sollecitazioni -  Progetta le Armature"));
-        QVERIFY(e->Picture12->toolTip().startsWith(QStringLiteral("http")));
+        QCOMPARE(Text1(e, 8)->toolTip(), QStringLiteral("ARMATURA SUPERIORE:  Stringa A's  (Es. 4 f14)"));
+        QCOMPARE(Text1(e, 20)->toolTip(), QStringLiteral("ARMATURA LATO DX:  Stringa As  (Es. 3 f14)"));
+        QCOMPARE(Command4(e)->toolTip(), QStringLiteral("Indietro"));
+        QCOMPARE(Command5(e)->toolTip(), QStringLiteral("Avanti"));
+        QCOMPARE(Command7(e)->toolTip(), QStringLiteral("Appunti SL"));
+        QCOMPARE(Command1(e)->toolTip(), QStringLiteral("Fissate Dimensioni e Sollecitazioni -  Progetta le Armature"));
+        QVERIFY(Picture12(e)->toolTip().startsWith(QStringLiteral("http")));
 
         // Domain point lists, result choice, start state.
-        QCOMPARE(e->ListView1->headerItem()->text(0), QStringLiteral("Nrd"));
-        QCOMPARE(e->ListView1->headerItem()->text(1), QStringLiteral("Mrd"));
-        QCOMPARE(e->ListView2->columnCount(), 2);
-        QVERIFY(e->Option4->isChecked() && !e->Option3->isChecked());
-        QVERIFY(e->Check1->isChecked() && !e->Check2->isChecked());
-        QVERIFY(e->Check1->isHidden() && e->Check2->isHidden());
-        QVERIFY(!e->Command8->isEnabled());
-        QVERIFY(!e->Command4->isEnabled() && !e->Command5->isEnabled());
+        QCOMPARE(ListView1(e)->headerItem()->text(0), QStringLiteral("Nrd"));
+        QCOMPARE(ListView1(e)->headerItem()->text(1), QStringLiteral("Mrd"));
+        QCOMPARE(ListView2(e)->columnCount(), 2);
+        QVERIFY(Option4(e)->isChecked() && !Option3(e)->isChecked());
+        QVERIFY(Check1(e)->isChecked() && !Check2(e)->isChecked());
+        QVERIFY(Check1(e)->isHidden() && Check2(e)->isHidden());
+        QVERIFY(!Command8(e)->isEnabled());
+        QVERIFY(!Command4(e)->isEnabled() && !Command5(e)->isEnabled());
         QCOMPARE(e->DatiModificati, std::int16_t{0});
         QCOMPARE(e->passoStaffeMinProgetto, std::int16_t{50});
         QCOMPARE(e->fStaffeMaxProgetto, std::int16_t{30});
-        QVERIFY(e->PannelloProgetto->isHidden());
+        QVERIFY(Pannello(e)->isHidden());
     }
 
     void didascalie_con_ac_nel_T()
@@ -193,21 +193,21 @@ private slots:
         QFETCH(QString, H);
         QFETCH(QStringList, attese);
         frmSezione* e = editor(1);
-        Digita(e->Text1[1], B);
-        Digita(e->Text1[2], H);
+        Digita(Text1(e, 1), B);
+        Digita(Text1(e, 2), H);
         for (int k = 0; k < 5; ++k)
-            QCOMPARE(e->Text1[3 + k]->text(), attese[k]);
+            QCOMPARE(Text1(e, 3 + k)->text(), attese[k]);
     }
 
     void svuotare_H_svuota_le_cinque_proprieta()
     {
         frmSezione* e = editor(1);
-        Digita(e->Text1[1], QStringLiteral("300"));
-        Digita(e->Text1[2], QStringLiteral("500"));
-        QCOMPARE(e->Text1[7]->text(), QStringLiteral("7500000,00"));
-        Digita(e->Text1[2], QString());
+        Digita(Text1(e, 1), QStringLiteral("300"));
+        Digita(Text1(e, 2), QStringLiteral("500"));
+        QCOMPARE(Text1(e, 7)->text(), QStringLiteral("7500000,00"));
+        Digita(Text1(e, 2), QString());
         for (int i = 3; i <= 7; ++i)
-            QVERIFY2(e->Text1[i]->text().isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(Text1(e, i)->text().isEmpty(), qPrintable(QString::number(i)));
     }
 
     void area_della_sezione_T_data()
@@ -226,10 +226,10 @@ private slots:
         frmSezione* e = editor(2);
         const int campi[4] = {1, 2, 24, 25};
         for (int k = 0; k < 4; ++k)
-            Digita(e->Text1[campi[k]], dimensioni[k]);
-        QCOMPARE(e->Text1[3]->text(), A);
+            Digita(Text1(e, campi[k]), dimensioni[k]);
+        QCOMPARE(Text1(e, 3)->text(), A);
         for (int i = 4; i <= 7; ++i)
-            QVERIFY(e->Text1[i]->text().isEmpty());
+            QVERIFY(Text1(e, i)->text().isEmpty());
     }
 
     // ---- Typing rules -------------------------------------------------------------------------
@@ -254,11 +254,11 @@ private slots:
         QFETCH(QString, stringa);
         QFETCH(QString, area);
         frmSezione* e = editor(1);
-        Digita(e->Text1[i], digitato);
-        QCOMPARE(e->Text1[i]->text(), stringa);
-        QCOMPARE(e->Text1[i + 1]->text(), area);
+        Digita(Text1(e, i), digitato);
+        QCOMPARE(Text1(e, i)->text(), stringa);
+        QCOMPARE(Text1(e, i + 1)->text(), area);
         // The field shows the diameter sign for every f; its text keeps the letter.
-        auto* ferri = qobject_cast<CampoFerri*>(e->Text1[i]);
+        auto* ferri = qobject_cast<CampoFerri*>(Text1(e, i));
         QVERIFY(ferri != nullptr);
         QCOMPARE(ferri->testoVisibile(), QString(stringa).replace(QLatin1Char('f'), QChar(u'φ')));
     }
@@ -292,11 +292,11 @@ private slots:
     void campi_bloccati_non_prendono_digitazione()
     {
         frmSezione* e = editor(1);
-        Digita(e->Text1[1], QStringLiteral("300"));
-        Digita(e->Text1[2], QStringLiteral("500"));
+        Digita(Text1(e, 1), QStringLiteral("300"));
+        Digita(Text1(e, 2), QStringLiteral("500"));
         e->DatiModificati = 0;
-        QTest::keyClicks(e->Text1[3], QStringLiteral("1.2"));
-        QCOMPARE(e->Text1[3]->text(), QStringLiteral("150000,00"));
+        QTest::keyClicks(Text1(e, 3), QStringLiteral("1.2"));
+        QCOMPARE(Text1(e, 3)->text(), QStringLiteral("150000,00"));
         QCOMPARE(e->DatiModificati, std::int16_t{0});
     }
 
@@ -324,12 +324,12 @@ private slots:
 
         frmSezione* e = editor(tipo);
         QVERIFY(mostraAttiva(e));
-        e->Text1[a]->setText(QStringLiteral("1234"));
-        e->Text1[da]->setFocus();
-        QTest::keyClick(e->Text1[da], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), e->Text1[a]);
-        QCOMPARE(e->Text1[a]->selectedText(), e->Text1[a]->text());
-        QCOMPARE(e->SSTab1->currentIndex(), 0);
+        Text1(e, a)->setText(QStringLiteral("1234"));
+        Text1(e, da)->setFocus();
+        QTest::keyClick(Text1(e, da), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Text1(e, a));
+        QCOMPARE(Text1(e, a)->selectedText(), Text1(e, a)->text());
+        QCOMPARE(SSTab1(e)->currentIndex(), 0);
     }
 
     void invio_nella_descrizione_apre_i_materiali_data()
@@ -344,10 +344,10 @@ private slots:
         QFETCH(int, tipo);
         frmSezione* e = editor(tipo);
         QVERIFY(mostraAttiva(e));
-        e->Text1[23]->setFocus();
-        QTest::keyClick(e->Text1[23], Qt::Key_Enter);
-        QCOMPARE(e->SSTab1->currentIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Materiali->Combo1));
+        Text1(e, 23)->setFocus();
+        QTest::keyClick(Text1(e, 23), Qt::Key_Enter);
+        QCOMPARE(SSTab1(e)->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Combo1(e)));
     }
 
     // The "Materiali" page moves the focus on Enter; a computed field cannot take it.
@@ -357,28 +357,28 @@ private slots:
         frmSezione* e = editor(1);
         e->compilaTextMateriali();
         QVERIFY(mostraAttiva(e));
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaMateriali);
-        PaginaMateriali* m = e->Materiali;
-        m->Text2[1]->setFocus();
-        QTest::keyClick(m->Text2[1], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), m->Text2[2]);
-        QCOMPARE(m->Text2[2]->selectedText(), m->Text2[2]->text());
-        m->Text2[4]->setFocus();
-        QTest::keyClick(m->Text2[4], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), m->Text2[4]); // Text2(5) is computed
-        m->Text3[1]->setFocus();
-        QTest::keyClick(m->Text3[1], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), m->Text3[2]);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaMateriali);
+        PaginaMateriali* m = Materiali(e);
+        Text2(m, 1)->setFocus();
+        QTest::keyClick(Text2(m, 1), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Text2(m, 2));
+        QCOMPARE(Text2(m, 2)->selectedText(), Text2(m, 2)->text());
+        Text2(m, 4)->setFocus();
+        QTest::keyClick(Text2(m, 4), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Text2(m, 4)); // Text2(5) is computed
+        Text3(m, 1)->setFocus();
+        QTest::keyClick(Text3(m, 1), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Text3(m, 2));
     }
 
     void invio_nei_campi_senza_regola_non_sposta()
     {
         frmSezione* e = editor(1);
         QVERIFY(mostraAttiva(e));
-        e->SSTab1->setCurrentIndex(3);
-        e->Text9[1]->setFocus();
-        QTest::keyClick(e->Text9[1], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), e->Text9[1]);
+        SSTab1(e)->setCurrentIndex(3);
+        Text9(e, 1)->setFocus();
+        QTest::keyClick(Text9(e, 1), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Text9(e, 1));
     }
 
     // ---- Filling from the section -------------------------------------------------------------
@@ -400,48 +400,48 @@ private slots:
         s->DescrSezione("Trave 1 - Piano 2");
         s->k2(0); // a stored 0 leaves the field as it was
         frmSezione* e = editor(tipo);
-        e->txtSLE[1]->setText(QStringLiteral("0,8"));
+        txtSLE(e, 1)->setText(QStringLiteral("0,8"));
         e->compilaTextDatiSezione();
         e->compilaTextMateriali();
         e->compilaTextStaffe();
 
-        QCOMPARE(e->Text1[1]->text(), tipo == 2 ? QStringLiteral("800") : QStringLiteral("300"));
-        QCOMPARE(e->Text1[2]->text(), QStringLiteral("500"));
+        QCOMPARE(Text1(e, 1)->text(), tipo == 2 ? QStringLiteral("800") : QStringLiteral("300"));
+        QCOMPARE(Text1(e, 2)->text(), QStringLiteral("500"));
         if (tipo == 2) {
-            QCOMPARE(e->Text1[24]->text(), QStringLiteral("300"));
-            QCOMPARE(e->Text1[25]->text(), QStringLiteral("150"));
-            QCOMPARE(e->Text1[3]->text(), QStringLiteral("225000,00"));
-            QVERIFY(e->Text1[4]->text().isEmpty());
+            QCOMPARE(Text1(e, 24)->text(), QStringLiteral("300"));
+            QCOMPARE(Text1(e, 25)->text(), QStringLiteral("150"));
+            QCOMPARE(Text1(e, 3)->text(), QStringLiteral("225000,00"));
+            QVERIFY(Text1(e, 4)->text().isEmpty());
         } else {
-            QCOMPARE(e->Text1[3]->text(), QStringLiteral("150000,00"));
-            QCOMPARE(e->Text1[4]->text(), QStringLiteral("3125000000,00"));
+            QCOMPARE(Text1(e, 3)->text(), QStringLiteral("150000,00"));
+            QCOMPARE(Text1(e, 4)->text(), QStringLiteral("3125000000,00"));
         }
-        QCOMPARE(e->Text1[8]->text(), QStringLiteral("2f16"));
-        QCOMPARE(e->Text1[9]->text(), QStringLiteral("402"));
-        QCOMPARE(e->Text1[10]->text(), QStringLiteral("3f16"));
-        QCOMPARE(e->Text1[11]->text(), QStringLiteral("603"));
-        QCOMPARE(e->Text1[12]->text(), QStringLiteral("32,5"));
-        QCOMPARE(e->Text1[13]->text(), QStringLiteral("12,50"));
-        QCOMPARE(e->Text1[14]->text(), QStringLiteral("100,00"));
-        QCOMPARE(e->Text1[15]->text(), QStringLiteral("50,00"));
-        QCOMPARE(e->Text1[16]->text(), QStringLiteral("-3,46"));
+        QCOMPARE(Text1(e, 8)->text(), QStringLiteral("2f16"));
+        QCOMPARE(Text1(e, 9)->text(), QStringLiteral("402"));
+        QCOMPARE(Text1(e, 10)->text(), QStringLiteral("3f16"));
+        QCOMPARE(Text1(e, 11)->text(), QStringLiteral("603"));
+        QCOMPARE(Text1(e, 12)->text(), QStringLiteral("32,5"));
+        QCOMPARE(Text1(e, 13)->text(), QStringLiteral("12,50"));
+        QCOMPARE(Text1(e, 14)->text(), QStringLiteral("100,00"));
+        QCOMPARE(Text1(e, 15)->text(), QStringLiteral("50,00"));
+        QCOMPARE(Text1(e, 16)->text(), QStringLiteral("-3,46"));
         // Zero numbers and empty strings leave their fields empty.
         for (int i : {17, 18, 19, 20, 21})
-            QVERIFY2(e->Text1[i]->text().isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(e->Text1[22]->text(), QStringLiteral("Trave"));
-        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Trave 1 - Piano 2"));
-        QCOMPARE(e->txtSLE[1]->text(), QStringLiteral("0,8"));
-        QCOMPARE(e->txtSLE[2]->text(), QStringLiteral("0,125"));
-        QCOMPARE(e->txtSLE[3]->text(), QStringLiteral("1"));
-        QCOMPARE(e->Text9[1]->text(), QStringLiteral("8"));
-        QCOMPARE(e->Text9[2]->text(), QStringLiteral("2"));
-        QCOMPARE(e->Text9[3]->text(), QStringLiteral("200"));
-        QCOMPARE(e->Materiali->Combo1->currentText(), QStringLiteral("C25/30"));
-        QCOMPARE(e->Materiali->Text2[12]->text(), QStringLiteral("14,11"));
+            QVERIFY2(Text1(e, i)->text().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(Text1(e, 22)->text(), QStringLiteral("Trave"));
+        QCOMPARE(Text1(e, 23)->text(), QStringLiteral("Trave 1 - Piano 2"));
+        QCOMPARE(txtSLE(e, 1)->text(), QStringLiteral("0,8"));
+        QCOMPARE(txtSLE(e, 2)->text(), QStringLiteral("0,125"));
+        QCOMPARE(txtSLE(e, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(Text9(e, 1)->text(), QStringLiteral("8"));
+        QCOMPARE(Text9(e, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("200"));
+        QCOMPARE(Combo1(e)->currentText(), QStringLiteral("C25/30"));
+        QCOMPARE(Text2(e, 12)->text(), QStringLiteral("14,11"));
 
         // Filling runs the change handling: the editor is modified until its caller resets it.
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
+        QVERIFY(Command8(e)->isEnabled());
     }
 
     void compilare_di_nuovo_svuota_i_campi_di_prima()
@@ -449,14 +449,14 @@ private slots:
         auto s = SezioneDiProva(1);
         frmSezione* e = editor(1);
         e->compilaTextDatiSezione();
-        QCOMPARE(e->Text1[10]->text(), QStringLiteral("3f16"));
+        QCOMPARE(Text1(e, 10)->text(), QStringLiteral("3f16"));
         s->stringaAs_inf("");
         s->As_inf(0);
         s->Med_y(0);
         e->compilaTextDatiSezione();
-        QVERIFY(e->Text1[10]->text().isEmpty());
-        QVERIFY(e->Text1[11]->text().isEmpty());
-        QVERIFY(e->Text1[14]->text().isEmpty());
+        QVERIFY(Text1(e, 10)->text().isEmpty());
+        QVERIFY(Text1(e, 11)->text().isEmpty());
+        QVERIFY(Text1(e, 14)->text().isEmpty());
     }
 
     // ---- Modified state -----------------------------------------------------------------------
@@ -478,53 +478,53 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(bool, modifica);
         frmSezione* e = editor(1);
-        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!Command8(e)->isEnabled());
         Digita(campo(e, nome), QStringLiteral("7"));
         QCOMPARE(e->DatiModificati, static_cast<std::int16_t>(modifica ? 1 : 0));
-        QCOMPARE(e->Command8->isEnabled(), modifica);
+        QCOMPARE(Command8(e)->isEnabled(), modifica);
     }
 
     void scrittura_in_campo_bloccato_non_conta()
     {
         frmSezione* e = editor(1);
-        e->Label19[3]->setText(QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
-        for (QLineEdit* c : {e->Text1[10], e->Text1[11], e->Text9[1], e->Text9[4]}) {
+        Label19(e, 3)->setText(QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
+        for (QLineEdit* c : {Text1(e, 10), Text1(e, 11), Text9(e, 1), Text9(e, 4)}) {
             c->setReadOnly(true);
             c->setText(QStringLiteral("3f16"));
             c->setReadOnly(false);
         }
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
-        QVERIFY(e->Text1[11]->text() == QStringLiteral("3f16")); // no area written from a locked string
-        QCOMPARE(e->Label19[3]->text(), QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
+        QVERIFY(!Command8(e)->isEnabled());
+        QVERIFY(Text1(e, 11)->text() == QStringLiteral("3f16")); // no area written from a locked string
+        QCOMPARE(Label19(e, 3)->text(), QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1"));
     }
 
     void staffe_cambiate_svuotano_esito_taglio()
     {
         frmSezione* e = editor(1);
-        e->Label19[1]->setText(QStringLiteral("Vrd =1"));
-        e->Label19[3]->setText(QStringLiteral("Vrd = min"));
-        e->Label19[4]->setText(QStringLiteral("VERIFICA"));
-        Digita(e->Text9[2], QStringLiteral("4"));
-        QVERIFY(e->Label19[3]->text().isEmpty());
-        QVERIFY(e->Label19[4]->text().isEmpty());
-        QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =1"));
+        Label19(e, 1)->setText(QStringLiteral("Vrd =1"));
+        Label19(e, 3)->setText(QStringLiteral("Vrd = min"));
+        Label19(e, 4)->setText(QStringLiteral("VERIFICA"));
+        Digita(Text9(e, 2), QStringLiteral("4"));
+        QVERIFY(Label19(e, 3)->text().isEmpty());
+        QVERIFY(Label19(e, 4)->text().isEmpty());
+        QCOMPARE(Label19(e, 1)->text(), QStringLiteral("Vrd =1"));
     }
 
     void pulisci_verifiche_solo_dopo_una_verifica()
     {
         frmSezione* e = editor(1);
-        e->RichTextBox1->setPlainText(QStringLiteral("relazione"));
-        e->Label19[3]->setText(QStringLiteral("Vrd"));
+        RichTextBox1(e)->setPlainText(QStringLiteral("relazione"));
+        Label19(e, 3)->setText(QStringLiteral("Vrd"));
         e->PulisciVerifiche();
-        QCOMPARE(e->RichTextBox1->toPlainText(), QStringLiteral("relazione"));
-        QCOMPARE(e->Label19[3]->text(), QStringLiteral("Vrd"));
+        QCOMPARE(RichTextBox1(e)->toPlainText(), QStringLiteral("relazione"));
+        QCOMPARE(Label19(e, 3)->text(), QStringLiteral("Vrd"));
 
         QVERIFY(mostraAttiva(e));
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaFlessione);
-        e->Picture6->Linea(0, 10, 100, 10, Qt::blue);
-        e->SSTab2->setCurrentIndex(1);
-        e->Picture7->Linea(0, 10, 100, 10, Qt::blue);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaFlessione);
+        Picture6(e)->Linea(0, 10, 100, 10, Qt::blue);
+        SSTab2(e)->setCurrentIndex(1);
+        Picture7(e)->Linea(0, 10, 100, 10, Qt::blue);
         auto contieneBlu = [](const SuperficieDominio* s) {
             const QImage img = s->Immagine().toImage();
             for (int y = 0; y < img.height(); ++y)
@@ -533,20 +533,20 @@ private slots:
                         return true;
             return false;
         };
-        QVERIFY(contieneBlu(e->Picture6));
-        new QTreeWidgetItem(e->ListView1, QStringList{"-1200", "0"});
-        new QTreeWidgetItem(e->ListView2, QStringList{"-1200", "0"});
-        e->Label19[4]->setText(QStringLiteral("VERIFICA"));
-        e->Label19[1]->setText(QStringLiteral("Vrd =1"));
-        Digita(e->Text1[14], QStringLiteral("120"));
-        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
-        QCOMPARE(e->ListView2->topLevelItemCount(), 0);
-        QVERIFY(!contieneBlu(e->Picture6));
-        QVERIFY(!contieneBlu(e->Picture7));
-        QVERIFY(e->RichTextBox1->toPlainText().isEmpty());
-        QVERIFY(e->Label19[3]->text().isEmpty());
-        QVERIFY(e->Label19[4]->text().isEmpty());
-        QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =1")); // other outcomes keep their text
+        QVERIFY(contieneBlu(Picture6(e)));
+        new QTreeWidgetItem(ListView1(e), QStringList{"-1200", "0"});
+        new QTreeWidgetItem(ListView2(e), QStringList{"-1200", "0"});
+        Label19(e, 4)->setText(QStringLiteral("VERIFICA"));
+        Label19(e, 1)->setText(QStringLiteral("Vrd =1"));
+        Digita(Text1(e, 14), QStringLiteral("120"));
+        QCOMPARE(ListView1(e)->topLevelItemCount(), 0);
+        QCOMPARE(ListView2(e)->topLevelItemCount(), 0);
+        QVERIFY(!contieneBlu(Picture6(e)));
+        QVERIFY(!contieneBlu(Picture7(e)));
+        QVERIFY(RichTextBox1(e)->toPlainText().isEmpty());
+        QVERIFY(Label19(e, 3)->text().isEmpty());
+        QVERIFY(Label19(e, 4)->text().isEmpty());
+        QCOMPARE(Label19(e, 1)->text(), QStringLiteral("Vrd =1")); // other outcomes keep their text
     }
 
     // ---- Closing and activation -----------------------------------------------------------------
@@ -566,13 +566,13 @@ private slots:
         frmSezione* e = editor(tipo);
         QVERIFY(mostraAttiva(e));
         e->compilaTextDatiSezione();
-        Digita(e->Text1[1], QStringLiteral("450")); // unregistered: dropped without a question
+        Digita(Text1(e, 1), QStringLiteral("450")); // unregistered: dropped without a question
         bool rilasciata = false;
         QObject::connect(e, &frmSezione::chiuso, e, [&rilasciata, tipo](std::int32_t) {
             rilasciata = Lavoro().SezioneCorrente(tipo) == nullptr;
         });
         QSignalSpy chiuso(e, &frmSezione::chiuso);
-        QTest::mouseClick(e->Command9, Qt::LeftButton);
+        QTest::mouseClick(Command9(e), Qt::LeftButton);
         QCOMPARE(chiuso.count(), 1);
         QCOMPARE(chiuso.at(0).at(0).toInt(), tipo);
         QVERIFY(rilasciata);
@@ -589,9 +589,9 @@ private slots:
         SezioneDiProva(2);
         SezioneDiProva(1);
         frmSezione* e = editor(1);
-        QVERIFY(e->lblSezTot->text().isEmpty());
+        QVERIFY(lblSezTot(e)->text().isEmpty());
         QVERIFY(mostraAttiva(e));
-        QTRY_COMPARE(e->lblSezTot->text(), QStringLiteral("3"));
+        QTRY_COMPARE(lblSezTot(e)->text(), QStringLiteral("3"));
     }
 
     // ---- Documents, design-run panel ----------------------------------------------------------------
@@ -606,14 +606,14 @@ private slots:
         ImpostaBeep([] {});
         frmSezione* e = editor(1);
         QVERIFY(mostraAttiva(e));
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaFessure);
-        QCOMPARE(e->Picture12->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(e->Picture12->toolTip(), QString::fromUtf8(kIndirizzoFessurazione));
-        QTest::mouseClick(e->Picture12, Qt::LeftButton);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaFessure);
+        QCOMPARE(Picture12(e)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Picture12(e)->toolTip(), QString::fromUtf8(kIndirizzoFessurazione));
+        QTest::mouseClick(Picture12(e), Qt::LeftButton);
         QCOMPARE(aperti, QStringList{QString::fromUtf8(kIndirizzoFessurazione)});
 
         // The help document: handed to the desktop when it exists, else the shell's message.
-        QTest::mouseClick(e->Command7, Qt::LeftButton);
+        QTest::mouseClick(Command7(e), Qt::LeftButton);
         QTRY_VERIFY(aperti.size() == 2 || !m_guardia->visti().isEmpty());
         if (aperti.size() == 2) {
             QCOMPARE(aperti.at(1), PercorsoGuida());
@@ -629,12 +629,12 @@ private slots:
     {
         frmSezione* e = editor(2);
         QVERIFY(mostraAttiva(e));
-        const QPoint figura = e->PictureSezione->pos();
-        const QPoint pannello = e->PannelloProgetto->pos();
+        const QPoint figura = PictureSezione(e)->pos();
+        const QPoint pannello = Pannello(e)->pos();
         const double pxMm = e->logicalDpiY() / 25.4;
         QVERIFY(std::abs(figura.y() - pannello.y() - 2.381 * pxMm) <= 1);
         QVERIFY(std::abs(figura.x() - pannello.x() - 0.265 * e->logicalDpiX() / 25.4) <= 1);
-        QCOMPARE(e->PannelloProgetto->parentWidget(), e->PictureSezione->parentWidget());
+        QCOMPARE(Pannello(e)->parentWidget(), PictureSezione(e)->parentWidget());
     }
 
     // ---- Symbols ----------------------------------------------------------------------------------
@@ -650,15 +650,15 @@ private slots:
     void etichette_mostrano_il_simbolo_e_tengono_la_didascalia()
     {
         frmSezione* e = editor(1);
-        QCOMPARE(e->lblSLE[3]->text(),
+        QCOMPARE(lblSLE(e, 3)->text(),
                  QStringLiteral("Coefficiente rappresentativo aderenza acciaio - cls  . . .   1 ="));
-        QCOMPARE(e->lblSLE[3]->testoVisibile(),
+        QCOMPARE(lblSLE(e, 3)->testoVisibile(),
                  QStringLiteral("Coefficiente rappresentativo aderenza acciaio - cls  . . .  β1 ="));
-        QCOMPARE(e->lblSLE[4]->testoVisibile(),
+        QCOMPARE(lblSLE(e, 4)->testoVisibile(),
                  QStringLiteral("Coefficiente relativo a condizioni sollecitazioni . . . . . . .   β2 ="));
-        e->Label6->setText(QStringLiteral("e = 0,000123"));
-        QCOMPARE(e->Label6->testoVisibile(), QStringLiteral("ε = 0,000123"));
-        QCOMPARE(e->Label8->testoVisibile(), QStringLiteral("Δ = 0,00"));
+        Label6(e)->setText(QStringLiteral("e = 0,000123"));
+        QCOMPARE(Label6(e)->testoVisibile(), QStringLiteral("ε = 0,000123"));
+        QCOMPARE(Label8(e)->testoVisibile(), QStringLiteral("Δ = 0,00"));
     }
 
     // The bar-string field paints exactly what a plain field holding the diameter sign shows,

@@ -11,9 +11,12 @@
 #include "graphics/Disegni.hpp"
 #include "kalvora10/clsSezRett.hpp"
 #include "model/materiali.hpp"
+#include "prova/controlli_editor.hpp"
 #include "prova/guardia_modale.hpp"
 
 using sondrel::PaginaMateriali;
+using sondrel::prova::EtichettaCls;
+using sondrel::prova::EtichettaFctm;
 
 class TestMateriali : public QObject
 {
@@ -141,8 +144,8 @@ private slots:
         QVERIFY(!acc(4)->isEnabled());
         QVERIFY(!acc(6)->isEnabled());
         QVERIFY(cls(1)->alignment() & Qt::AlignRight);
-        QVERIFY(pagina->EtichettaCls[12]->font().bold());
-        QVERIFY(pagina->EtichettaCls[12]->text().startsWith(
+        QVERIFY(EtichettaCls(pagina, 12)->font().bold());
+        QVERIFY(EtichettaCls(pagina, 12)->text().startsWith(
             QStringLiteral("Resistenza di progetto a compressione del cls . .")));
     }
 
@@ -200,7 +203,7 @@ private slots:
         QCOMPARE(cls(5)->text(), fcm);
         QCOMPARE(cls(6)->text(), fctm);
         QCOMPARE(etichetta("Label30(7)")->text(), categoria);
-        QCOMPARE(pagina->EtichettaFctm->text(), formula);
+        QCOMPARE(EtichettaFctm(pagina)->text(), formula);
         QVERIFY(modificato.count() >= 1);
         // The partial factor, the long-term coefficient and the strains are not the class's.
         for (int i : {3, 4, 10, 11})
@@ -276,7 +279,7 @@ private slots:
         digita(cls(2), QStringLiteral("30"));
         QCOMPARE(cls(1)->text(), QStringLiteral("67"));
         QCOMPARE(cls(6)->text(), QStringLiteral("3,33")); // 2.12·ln(1 + 3.8)
-        QCOMPARE(pagina->EtichettaFctm->text(), QStringLiteral("N/mm²   = 2,12·ln(1+ fcm/10)"));
+        QCOMPARE(EtichettaFctm(pagina)->text(), QStringLiteral("N/mm²   = 2,12·ln(1+ fcm/10)"));
     }
 
     void campi_calcolati_scritti_non_avviano_nulla()
@@ -393,7 +396,7 @@ private slots:
         QCOMPARE(cls(10)->text(), QString()); // emptied, and a stored 0 writes nothing
         QCOMPARE(combo("Combo2")->currentText(), QStringLiteral("B450C"));
         QCOMPARE(acc(1)->text(), QString());
-        QCOMPARE(pagina->EtichettaFctm->text(), QStringLiteral("N/mm²   = 0.3·fck^2/3"));
+        QCOMPARE(EtichettaFctm(pagina)->text(), QStringLiteral("N/mm²   = 0.3·fck^2/3"));
     }
 
     void invio_porta_al_campo_seguente()

@@ -46,7 +46,7 @@ private:
         m_editor = EditorSu(p);
         if (registrato) {
             m_editor->DatiModificati = 0;
-            m_editor->Command8->setEnabled(false);
+            Command8(m_editor)->setEnabled(false);
         }
         return m_editor.get();
     }
@@ -54,24 +54,24 @@ private:
     // The buttons that depend on the position, as seen from the window.
     static void pulsanti(frmSezione* e, bool indietro, bool avanti, bool ambito)
     {
-        QCOMPARE(e->Command4->isEnabled(), indietro);
-        QCOMPARE(e->Command5->isEnabled(), avanti);
-        QCOMPARE(e->Check1->isVisibleTo(e->SSTab1->widget(frmSezione::kPaginaRisultati)), ambito);
-        QCOMPARE(e->Check2->isVisibleTo(e->SSTab1->widget(frmSezione::kPaginaRisultati)), ambito);
+        QCOMPARE(Command4(e)->isEnabled(), indietro);
+        QCOMPARE(Command5(e)->isEnabled(), avanti);
+        QCOMPARE(Check1(e)->isVisibleTo(SSTab1(e)->widget(frmSezione::kPaginaRisultati)), ambito);
+        QCOMPARE(Check2(e)->isVisibleTo(SSTab1(e)->widget(frmSezione::kPaginaRisultati)), ambito);
     }
 
     // The editor shows section p, verified and unmodified.
     void suSezioneVerificata(frmSezione* e, int p)
     {
-        QCOMPARE(e->lblSezCorrente->text(), QString::number(p));
-        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Sezione %1").arg(p));
+        QCOMPARE(lblSezCorrente(e)->text(), QString::number(p));
+        QCOMPARE(Text1(e, 23)->text(), QStringLiteral("Sezione %1").arg(p));
         QCOMPARE(Lavoro().SezioneCorrente(e->Tipo()), Lavoro().Gestore().Sezioni()->Item(p));
         QCOMPARE(int{Lavoro().Gestore().SezioneCorrente()}, p);
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
-        QVERIFY(e->ListView1->topLevelItemCount() > 0);
+        QVERIFY(!Command8(e)->isEnabled());
+        QVERIFY(ListView1(e)->topLevelItemCount() > 0);
         QVERIFY(!e->UltimoVerdettoFlessione.isEmpty());
-        QVERIFY(!e->RichTextBox1->toPlainText().isEmpty());
+        QVERIFY(!RichTextBox1(e)->toPlainText().isEmpty());
     }
 
 private slots:
@@ -84,15 +84,15 @@ private slots:
     {
         sezioni({1, 2, 1});
         frmSezione* e = editorSu(3);
-        QCOMPARE(e->lblSezTot->text(), QStringLiteral("3"));
+        QCOMPARE(lblSezTot(e)->text(), QStringLiteral("3"));
         pulsanti(e, true, false, true);
 
-        QTest::mouseClick(e->Command4, Qt::LeftButton);
+        QTest::mouseClick(Command4(e), Qt::LeftButton);
         suSezioneVerificata(e, 1);
         pulsanti(e, false, true, true);
-        QVERIFY(e->RichTextBox1->toPlainText().contains(QStringLiteral("Sezione 1")));
+        QVERIFY(RichTextBox1(e)->toPlainText().contains(QStringLiteral("Sezione 1")));
 
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
         suSezioneVerificata(e, 3);
         pulsanti(e, true, false, true);
 
@@ -113,7 +113,7 @@ private slots:
         SezioneDiProva(kSezioneRettangolare);
         RendiCorrente(2);
         e->Attivazione();
-        QCOMPARE(e->lblSezTot->text(), QStringLiteral("4"));
+        QCOMPARE(lblSezTot(e)->text(), QStringLiteral("4"));
         pulsanti(e, true, true, true);
     }
 
@@ -124,21 +124,21 @@ private slots:
         sezioni({1});
         frmSezione* e = editorSu(1);
         pulsanti(e, false, false, false);
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaRisultati);
 
-        QTest::mouseClick(e->Command3, Qt::LeftButton);
+        QTest::mouseClick(Command3(e), Qt::LeftButton);
         QCOMPARE(Lavoro().Gestore().Sezioni()->Count(), 2);
         QCOMPARE(Lavoro().FormaSez.at(2), kSezioneRettangolare);
         QCOMPARE(Lavoro().SezRettCorrente,
                  std::dynamic_pointer_cast<kalvora10::clsSezRett>(Lavoro().Gestore().Sezioni()->Item(2)));
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
-        QCOMPARE(e->lblSezTot->text(), QStringLiteral("2"));
-        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Esempio 1"));
-        QVERIFY(e->Text1[1]->text().isEmpty());
-        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaDati});
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Text1[1]));
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+        QCOMPARE(lblSezTot(e)->text(), QStringLiteral("2"));
+        QCOMPARE(Text1(e, 23)->text(), QStringLiteral("Esempio 1"));
+        QVERIFY(Text1(e, 1)->text().isEmpty());
+        QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaDati});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1(e, 1)));
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!Command8(e)->isEnabled());
         pulsanti(e, true, false, true);
     }
 
@@ -147,9 +147,9 @@ private slots:
     {
         sezioni({1, 1});
         frmSezione* e = editorSu(1);
-        Digita(e->Text1[1], QStringLiteral("350"));
+        Digita(Text1(e, 1), QStringLiteral("350"));
         m_guardia->rispondi(QMessageBox::Cancel);
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
 
         QCOMPARE(m_guardia->visti().size(), 1);
         const DialogoVisto d = m_guardia->visti().first();
@@ -159,10 +159,10 @@ private slots:
         QCOMPARE(d.titolo, QStringLiteral("Sondrel"));
         m_guardia->azzera();
 
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("1"));
-        QCOMPARE(e->Text1[1]->text(), QStringLiteral("350"));
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("1"));
+        QCOMPARE(Text1(e, 1)->text(), QStringLiteral("350"));
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
+        QVERIFY(Command8(e)->isEnabled());
         QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), 300.0);
     }
 
@@ -172,9 +172,9 @@ private slots:
     {
         sezioni({1});
         frmSezione* e = editorSu(1);
-        Digita(e->Text1[1], QStringLiteral("350"));
+        Digita(Text1(e, 1), QStringLiteral("350"));
         m_guardia->rispondi(QMessageBox::No);
-        QTest::mouseClick(e->Command3, Qt::LeftButton);
+        QTest::mouseClick(Command3(e), Qt::LeftButton);
 
         QCOMPARE(m_guardia->visti().size(), 1);
         QCOMPARE(m_guardia->visti().first().testo,
@@ -182,9 +182,9 @@ private slots:
         m_guardia->azzera();
         QCOMPARE(Lavoro().Gestore().Sezioni()->Count(), 2);
         QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), 300.0);
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
-        QVERIFY(e->Text1[1]->text().isEmpty());
-        QVERIFY(e->Text1[2]->text().isEmpty());
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+        QVERIFY(Text1(e, 1)->text().isEmpty());
+        QVERIFY(Text1(e, 2)->text().isEmpty());
     }
 
     void domanda_si_data()
@@ -203,9 +203,9 @@ private slots:
         QFETCH(bool, valida);
         sezioni({1, 1});
         frmSezione* e = editorSu(2);
-        Digita(e->Text1[1], base);
+        Digita(Text1(e, 1), base);
         m_guardia->rispondi(QMessageBox::Yes);
-        QTest::mouseClick(e->Command4, Qt::LeftButton);
+        QTest::mouseClick(Command4(e), Qt::LeftButton);
 
         QCOMPARE(m_guardia->visti().first().testo,
                  domanda(QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Precedente?")));
@@ -214,18 +214,18 @@ private slots:
             m_guardia->azzera();
             QCOMPARE(Lavoro().Gestore().Sezioni()->Item(2)->Base(), 350.0);
             suSezioneVerificata(e, 1);
-            QCOMPARE(e->Text1[1]->text(), QStringLiteral("300"));
+            QCOMPARE(Text1(e, 1)->text(), QStringLiteral("300"));
         } else {
             QCOMPARE(m_guardia->visti().size(), 2);
             QCOMPARE(m_guardia->visti().at(1).titolo, QStringLiteral("Controllo Dati Sezione e Materiali"));
             QCOMPARE(m_guardia->visti().at(1).testo,
                      QStringLiteral("Inserire Base Sezione con Formato numerico corretto."));
             m_guardia->azzera();
-            QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
-            QCOMPARE(e->Text1[1]->text(), QStringLiteral("abc"));
+            QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+            QCOMPARE(Text1(e, 1)->text(), QStringLiteral("abc"));
             QCOMPARE(Lavoro().SezRettCorrente, std::dynamic_pointer_cast<kalvora10::clsSezRett>(
                                                       Lavoro().Gestore().Sezioni()->Item(2)));
-            QVERIFY(e->Command8->isEnabled());
+            QVERIFY(Command8(e)->isEnabled());
         }
     }
 
@@ -238,14 +238,14 @@ private slots:
         colonna->TipoSezione("Pilastro");
         colonna->Ned_x(500);
         frmSezione* e = editorSu(1);
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
         suSezioneVerificata(e, 2);
-        QCOMPARE(e->Text1[22]->text(), QStringLiteral("Pilastro"));
-        QVERIFY(e->Option2->isChecked());
-        QVERIFY(e->Option2->isEnabled());
-        QVERIFY(!e->Option1->isEnabled());
-        QCOMPARE(e->Label14[12]->text(), QStringLiteral("127,78 mmq"));
-        QCOMPARE(e->Text8[2]->text(), QStringLiteral("50"));
+        QCOMPARE(Text1(e, 22)->text(), QStringLiteral("Pilastro"));
+        QVERIFY(Option2(e)->isChecked());
+        QVERIFY(Option2(e)->isEnabled());
+        QVERIFY(!Option1(e)->isEnabled());
+        QCOMPARE(Label14(e, 12)->text(), QStringLiteral("127,78 mmq"));
+        QCOMPARE(Text8(e, 2)->text(), QStringLiteral("50"));
     }
 
     // No section of the kind in that direction: a beep and nothing else.
@@ -255,10 +255,10 @@ private slots:
         frmSezione* e = editorSu(1);
         pulsanti(e, false, false, true);
         ContaBeep beep;
-        e->Command5->setEnabled(true);
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        Command5(e)->setEnabled(true);
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
         QCOMPARE(beep.conteggio(), 1);
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("1"));
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("1"));
         QCOMPARE(Lavoro().SezRettCorrente,
                  std::dynamic_pointer_cast<kalvora10::clsSezRett>(Lavoro().Gestore().Sezioni()->Item(1)));
     }
@@ -269,18 +269,18 @@ private slots:
     {
         sezioni({1});
         frmSezione* e = editorSu(1);
-        QTest::mouseClick(e->Command3, Qt::LeftButton); // example section 2, zero dimensions
-        QTest::mouseClick(e->Command4, Qt::LeftButton);
+        QTest::mouseClick(Command3(e), Qt::LeftButton); // example section 2, zero dimensions
+        QTest::mouseClick(Command4(e), Qt::LeftButton);
         suSezioneVerificata(e, 1);
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaRisultati);
 
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("2"));
-        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaDati});
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->Text1[1]));
-        QCOMPARE(e->Text1[1]->selectedText(), QStringLiteral("0"));
-        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
-        QVERIFY(e->RichTextBox1->toPlainText().isEmpty());
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+        QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaDati});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1(e, 1)));
+        QCOMPARE(Text1(e, 1)->selectedText(), QStringLiteral("0"));
+        QCOMPARE(ListView1(e)->topLevelItemCount(), 0);
+        QVERIFY(RichTextBox1(e)->toPlainText().isEmpty());
     }
 };
 

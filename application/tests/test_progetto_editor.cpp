@@ -92,7 +92,7 @@ private:
 
 QString testoLog(const frmSezione* e)
 {
-    return e->RichTextBox2->toPlainText();
+    return RichTextBox2(e)->toPlainText();
 }
 
 // The log lines, without the empty one after the last line feed.
@@ -138,7 +138,7 @@ private:
     {
         const std::shared_ptr<ProgettoEditor> guida = ProgettoArmatureDi(*e)->shared_from_this();
         const int prima = guida->Esecuzioni;
-        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        QTest::mouseClick(Command1(e), Qt::LeftButton);
         return QTest::qWaitFor([&] { return guida->Esecuzioni == prima + 1; }, timeoutMs);
     }
 
@@ -149,10 +149,10 @@ private:
     {
         QStringList r;
         const std::pair<const char*, const QWidget*> w[] = {
-            {"Command1", e->Command1}, {"Command3", e->Command3},     {"Command4", e->Command4},
-            {"Command5", e->Command5}, {"Command8", e->Command8},     {"Command9", e->Command9},
-            {"tabBar", e->SSTab1->tabBar()}, {"Text1(1)", e->Text1[1]}, {"Text1(14)", e->Text1[14]},
-            {"Materiali", e->SSTab1->widget(frmSezione::kPaginaMateriali)}, {"Command2", e->Command2}};
+            {"Command1", Command1(e)}, {"Command3", Command3(e)},     {"Command4", Command4(e)},
+            {"Command5", Command5(e)}, {"Command8", Command8(e)},     {"Command9", Command9(e)},
+            {"tabBar", SSTab1(e)->tabBar()}, {"Text1(1)", Text1(e, 1)}, {"Text1(14)", Text1(e, 14)},
+            {"Materiali", SSTab1(e)->widget(frmSezione::kPaginaMateriali)}, {"Command2", Command2(e)}};
         for (const auto& [nome, widget] : w)
             if (widget->isEnabled())
                 r << QString::fromUtf8(nome);
@@ -172,8 +172,8 @@ private slots:
     {
         // 2φ20 is the code minimum and ample for 50 kN·m; φ8 / 200 carry 30 kN.
         frmSezione* e = editorSu({.My = 50, .Tz = 30, .dMin = 20, .dMax = 20});
-        QVERIFY(!e->PannelloProgetto->isVisible());
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaTaglio);
+        QVERIFY(!Pannello(e)->isVisible());
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaTaglio);
         QVERIFY(progetta(e));
 
         QCOMPARE(fine(e), FineProgetto::Completato);
@@ -186,7 +186,7 @@ private slots:
                                              "Vrd = 81 > Ved = 30 - VERIFICA\n"
                                              "Duttilità e Minimi da Normativa - VERIFICA\n"));
         // Every character of the log in Arial 8, the diameter sign included.
-        for (QTextBlock blocco = e->RichTextBox2->document()->begin(); blocco.isValid(); blocco = blocco.next())
+        for (QTextBlock blocco = RichTextBox2(e)->document()->begin(); blocco.isValid(); blocco = blocco.next())
             for (auto it = blocco.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
                 QCOMPARE(f.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
@@ -194,38 +194,38 @@ private slots:
             }
 
         // The panel over the section picture, finished, with the section's position.
-        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaDati});
-        QVERIFY(e->PannelloProgetto->isVisible());
-        QVERIFY(e->PannelloProgetto->geometry().intersects(e->PictureSezione->geometry()));
-        QCOMPARE(e->Command2->text(), QStringLiteral("Chiudi"));
-        QCOMPARE(e->Label42->text(), e->lblSezCorrente->text());
-        QCOMPARE(e->Label44->text(), e->lblSezTot->text());
-        QCOMPARE(e->Label5->text(), QStringLiteral("Verifica Dominio di Rottura N,M . . . . . . . . . . . . Completa"));
-        QCOMPARE(e->Label7->text(),
+        QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaDati});
+        QVERIFY(Pannello(e)->isVisible());
+        QVERIFY(Pannello(e)->geometry().intersects(PictureSezione(e)->geometry()));
+        QCOMPARE(Command2(e)->text(), QStringLiteral("Chiudi"));
+        QCOMPARE(Label42(e)->text(), lblSezCorrente(e)->text());
+        QCOMPARE(Label44(e)->text(), lblSezTot(e)->text());
+        QCOMPARE(Label5(e)->text(), QStringLiteral("Verifica Dominio di Rottura N,M . . . . . . . . . . . . Completa"));
+        QCOMPARE(Label7(e)->text(),
                  QStringLiteral("Verifica a Taglio . . . . . . . . . . . . . . . . . . . . . . . .Completa"));
-        QCOMPARE(e->Label9->text(),
+        QCOMPARE(Label9(e)->text(),
                  QStringLiteral("Verifica Normativa e Duttilità . . . . . . . . . . . . . . Completa"));
         QVERIFY(!ProgettoArmatureDi(*e)->ProgettoInCorso);
 
         // The minimum bars in the four fields and in the section, top equal to bottom.
         for (int i : {8, 10})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("2f20"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("2f20"));
         for (int i : {9, 11})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("628"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("628"));
         QCOMPARE(sezione().stringaAs_sup(), std::string("2f20"));
         QCOMPARE(sezione().As_sup(), 628.0);
-        QCOMPARE(e->Text9[1]->text(), QStringLiteral("8"));
-        QCOMPARE(e->Text9[3]->text(), QStringLiteral("200"));
+        QCOMPARE(Text9(e, 1)->text(), QStringLiteral("8"));
+        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("200"));
 
         // The editor is free again; Esc presses "Chiudi", which hides the panel.
         QCOMPARE(abilitati(e), (QStringList{"Command1", "Command3", "Command8", "Command9", "tabBar", "Text1(1)",
                                             "Text1(14)", "Materiali", "Command2"}));
         QVERIFY(e->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!e->PannelloProgetto->isVisible());
+        QVERIFY(!Pannello(e)->isVisible());
         // Esc without the panel does nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!e->PannelloProgetto->isVisible());
+        QVERIFY(!Pannello(e)->isVisible());
         QCOMPARE(ProgettoArmatureDi(*e)->Esecuzioni, 1);
     }
 
@@ -234,7 +234,7 @@ private slots:
         // 300 × 600 under 165 kN·m: from the minimum 2φ14 up the bar table to 4φ16. The top and
         // bottom bar fields are empty: the placeholders let the registration pass.
         frmSezione* e = editorSu({.H = 600, .My = 165, .Tz = 50});
-        QVERIFY(e->Text1[8]->text().isEmpty() && e->Text1[11]->text().isEmpty());
+        QVERIFY(Text1(e, 8)->text().isEmpty() && Text1(e, 11)->text().isEmpty());
         QVERIFY(progetta(e));
         QCOMPARE(fine(e), FineProgetto::Completato);
 
@@ -250,9 +250,9 @@ private slots:
         QVERIFY(righe.contains(QStringLiteral("Mrd,y = 166 > Med,y = 165 - VERIFICA")));
 
         for (int i : {8, 10})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("4f16"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("4f16"));
         for (int i : {9, 11})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("804"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("804"));
         const kalvora10::clsSezione& s = sezione();
         QCOMPARE(s.stringaAs_inf(), std::string("4f16"));
         QCOMPARE(s.stringaAs_sup(), s.stringaAs_inf());
@@ -283,12 +283,12 @@ private slots:
         QCOMPARE(s.stringaAs_supY(), s.stringaAs_infY());
         QCOMPARE(s.As_supY(), s.As_infY());
         for (int i : {18, 20})
-            QCOMPARE(e->Text1[i]->text(), laterali);
+            QCOMPARE(Text1(e, i)->text(), laterali);
         for (int i : {19, 21})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("1357"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("1357"));
         QVERIFY(righe.contains(QStringLiteral("( 12φ12 )")));
         for (int i : {8, 10})
-            QCOMPARE(e->Text1[i]->text(), QString::fromStdString(s.stringaAs_inf()));
+            QCOMPARE(Text1(e, i)->text(), QString::fromStdString(s.stringaAs_inf()));
     }
 
     // ---- Shear ------------------------------------------------------------------------------------
@@ -336,8 +336,8 @@ private slots:
         QCOMPARE(sezione().passoStaffe(), 50.0);
         QCOMPARE(sezione().fStaffe(), fFinale);
         // The fields keep the stirrups of the code minimum.
-        QCOMPARE(e->Text9[1]->text(), QStringLiteral("8"));
-        QCOMPARE(e->Text9[3]->text(), QStringLiteral("200"));
+        QCOMPARE(Text9(e, 1)->text(), QStringLiteral("8"));
+        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("200"));
 
         const QStringList righe = righeLog(e);
         const int mancanze = static_cast<int>(attesi.size()) - 1 + (eccessivo ? 1 : 0);
@@ -350,18 +350,18 @@ private slots:
             QCOMPARE(m_guardia->visti()[0].icona, QMessageBox::NoIcon);
             m_guardia->azzera();
             QCOMPARE(righe.back(), QStringLiteral("Taglio Eccessivo - Modificare Sezione e/o Diminuire Carichi"));
-            QCOMPARE(e->Label7->text(),
+            QCOMPARE(Label7(e)->text(),
                      QStringLiteral("Verifica a Taglio . . . . . . . . . . . . . . . . . . . . . . . . in corso"));
-            QCOMPARE(e->Label9->text(), QStringLiteral("Verifica Normativa e Duttilità"));
+            QCOMPARE(Label9(e)->text(), QStringLiteral("Verifica Normativa e Duttilità"));
         } else {
             QCOMPARE(fine(e), FineProgetto::Completato);
             QVERIFY(righe.contains(QStringLiteral("Vrd = 350 > Ved = 350 - VERIFICA")) ||
                     righe.filter(QStringLiteral(" > Ved = 350 - VERIFICA")).size() == 1);
             QCOMPARE(righe.back(), QStringLiteral("Duttilità e Minimi da Normativa - VERIFICA"));
         }
-        QCOMPARE(e->Command2->text(), QStringLiteral("Chiudi"));
-        QVERIFY(e->PannelloProgetto->isVisible());
-        QVERIFY(e->Command1->isEnabled());
+        QCOMPARE(Command2(e)->text(), QStringLiteral("Chiudi"));
+        QVERIFY(Pannello(e)->isVisible());
+        QVERIFY(Command1(e)->isEnabled());
     }
 
     // ---- Ends before completion -------------------------------------------------------------------
@@ -406,13 +406,13 @@ private slots:
         QVERIFY(!testoLog(e).contains(QStringLiteral("Impostazione Staffe da Normativa")));
 
         for (int i : {8, 10})
-            QCOMPARE(e->Text1[i]->text(), ferri);
+            QCOMPARE(Text1(e, i)->text(), ferri);
         for (int i : {9, 11})
-            QCOMPARE(e->Text1[i]->text(), area);
-        QCOMPARE(e->PannelloProgetto->isVisible(), pannello);
-        QCOMPARE(e->Command2->text(), QStringLiteral("Chiudi"));
+            QCOMPARE(Text1(e, i)->text(), area);
+        QCOMPARE(Pannello(e)->isVisible(), pannello);
+        QCOMPARE(Command2(e)->text(), QStringLiteral("Chiudi"));
         QVERIFY(!ProgettoArmatureDi(*e)->ProgettoInCorso);
-        QVERIFY(e->Command1->isEnabled() && e->SSTab1->tabBar()->isEnabled());
+        QVERIFY(Command1(e)->isEnabled() && SSTab1(e)->tabBar()->isEnabled());
         if (!pannello) {
             // The section keeps the placeholders the registration laid.
             QCOMPARE(sezione().stringaAs_inf(), std::string("-"));
@@ -423,21 +423,21 @@ private slots:
     void registrazione_rifiutata_termina_prima_di_mostrare_qualcosa()
     {
         frmSezione* e = editorSu({.My = 50, .Tz = 30});
-        Digita(e->Text1[12], QStringLiteral("0"));
+        Digita(Text1(e, 12), QStringLiteral("0"));
         QVERIFY(progetta(e));
 
         QCOMPARE(fine(e), FineProgetto::RegistrazioneRifiutata);
         QCOMPARE(m_guardia->visti().size(), 1);
         QCOMPARE(m_guardia->visti()[0].testo, QStringLiteral("Inserire Copriferro > 0."));
         m_guardia->azzera();
-        QVERIFY(!e->PannelloProgetto->isVisible());
+        QVERIFY(!Pannello(e)->isVisible());
         QVERIFY(testoLog(e).isEmpty());
         // The placeholders are out of the fields again; the section is untouched.
         for (int i : {8, 9, 10, 11})
-            QCOMPARE(e->Text1[i]->text(), QStringLiteral("0"));
+            QCOMPARE(Text1(e, i)->text(), QStringLiteral("0"));
         QCOMPARE(sezione().stringaAs_inf(), std::string(""));
         QCOMPARE(sezione().Copriferro_Inf(), 40.0);
-        QVERIFY(e->Command1->isEnabled());
+        QVERIFY(Command1(e)->isEnabled());
     }
 
     // ---- Sospendi ---------------------------------------------------------------------------------
@@ -458,12 +458,12 @@ private slots:
             if (!testoLog(e).contains(kNonVerifica))
                 return false;
             // The run is at the check point after its first increase.
-            sospendi = e->Command2->text() == QStringLiteral("Sospendi");
-            fuocoNelPannello = e->PannelloProgetto->isAncestorOf(QApplication::focusWidget());
+            sospendi = Command2(e)->text() == QStringLiteral("Sospendi");
+            fuocoNelPannello = Pannello(e)->isAncestorOf(QApplication::focusWidget());
             if (esc)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
-                QTest::mouseClick(e->Command2, Qt::LeftButton);
+                QTest::mouseClick(Command2(e), Qt::LeftButton);
             premuto = true;
             return true;
         });
@@ -474,16 +474,16 @@ private slots:
 
         QCOMPARE(fine(e), FineProgetto::Sospeso);
         QVERIFY(!ProgettoArmatureDi(*e)->ProgettoInCorso);
-        QVERIFY(!e->PannelloProgetto->isVisible());
-        QCOMPARE(e->Command2->text(), QStringLiteral("Chiudi"));
+        QVERIFY(!Pannello(e)->isVisible());
+        QCOMPARE(Command2(e)->text(), QStringLiteral("Chiudi"));
         // Nothing after the stop: one shortfall, its increase, no stirrups.
         const QStringList righe = righeLog(e);
         QCOMPARE(conta(righe, kNonVerifica), 1);
         QCOMPARE(righe.back(), QStringLiteral("Armatura Inferiore=Superiore As = 339 mmq( 3φ12 )"));
-        QCOMPARE(e->Text1[10]->text(), QStringLiteral("3f12"));
+        QCOMPARE(Text1(e, 10)->text(), QStringLiteral("3f12"));
         QCOMPARE(sezione().stringaAs_inf(), std::string("3f12"));
         QCOMPARE(sezione().passoStaffe(), 200.0);
-        QVERIFY(e->Command1->isEnabled() && e->Command9->isEnabled() && e->Text1[1]->isEnabled());
+        QVERIFY(Command1(e)->isEnabled() && Command9(e)->isEnabled() && Text1(e, 1)->isEnabled());
     }
 
     void orologio_tiene_ogni_fase_e_sospendi_interrompe_l_attesa()
@@ -512,8 +512,8 @@ private slots:
         QVERIFY2(cronometro.elapsed() < 10000, qPrintable(QString::number(cronometro.elapsed())));
         QCOMPARE(fine(e), FineProgetto::Sospeso);
         QCOMPARE(righeLog(e).back(), QStringLiteral("Vrd = 81 > Ved = 30 - VERIFICA"));
-        QCOMPARE(e->Label9->text(), QStringLiteral("Verifica Normativa e Duttilità"));
-        QVERIFY(!e->PannelloProgetto->isVisible());
+        QCOMPARE(Label9(e)->text(), QStringLiteral("Verifica Normativa e Duttilità"));
+        QVERIFY(!Pannello(e)->isVisible());
     }
 
     // ---- The editor during and after the run ------------------------------------------------------
@@ -526,14 +526,14 @@ private slots:
         frmSezione* e = editorSu(2);
         Registra(e);
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!Command8(e)->isEnabled());
         const QStringList prima = abilitati(e);
         QCOMPARE(prima, (QStringList{"Command1", "Command3", "Command4", "Command9", "tabBar", "Text1(1)",
                                      "Text1(14)", "Materiali", "Command2"}));
 
         QStringList durante, dopoAttivazione;
         AdOgniControllo osserva([&] {
-            if (!ProgettoArmatureDi(*e)->ProgettoInCorso || !e->PannelloProgetto->isVisible())
+            if (!ProgettoArmatureDi(*e)->ProgettoInCorso || !Pannello(e)->isVisible())
                 return false;
             durante = abilitati(e);
             // The window activated again (as after a message box) refreshes its step buttons.
@@ -549,9 +549,9 @@ private slots:
         // Given back as it was, unmodified, with the designed bars in its locked-written fields.
         QCOMPARE(abilitati(e), prima);
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
-        QCOMPARE(e->Text1[10]->text(), QString::fromStdString(sezione().stringaAs_inf()));
-        QCOMPARE(e->Text1[8]->text(), e->Text1[10]->text());
+        QVERIFY(!Command8(e)->isEnabled());
+        QCOMPARE(Text1(e, 10)->text(), QString::fromStdString(sezione().stringaAs_inf()));
+        QCOMPARE(Text1(e, 8)->text(), Text1(e, 10)->text());
     }
 
     void l_altro_editore_non_avvia_un_secondo_progetto_ne_sposta_la_sezione()
@@ -570,7 +570,7 @@ private slots:
             if (!ProgettoArmatureDi(*e)->ProgettoInCorso || !testoLog(e).contains(kNonVerifica))
                 return false;
             // "Progetto Armature" of the T editor: a beep, no run.
-            QTest::mouseClick(t->Command1, Qt::LeftButton);
+            QTest::mouseClick(Command1(t), Qt::LeftButton);
             // Its registration makes its own section the manager's current one.
             bool Procedi = false;
             t->RegistraDati(Procedi);
@@ -614,7 +614,7 @@ private slots:
                 e->close();
             return true;
         });
-        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        QTest::mouseClick(Command1(e), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return guida->Esecuzioni == 1; }, 60000));
 
         QCOMPARE(guida->UltimoEsito->fine, FineProgetto::Sospeso);
@@ -695,7 +695,7 @@ private slots:
             QSKIP("SONDREL_SCREENSHOT_DIR non impostata");
         QVERIFY(QDir().mkpath(cartella));
         frmSezione* e = editorSu({.H = 600, .My = 165, .Tz = 150});
-        e->Text1[23]->setText(QStringLiteral("Trave 300x600"));
+        Text1(e, 23)->setText(QStringLiteral("Trave 300x600"));
         bool salvata = false;
         AdOgniControllo durante([&] {
             // In the shear phase, a few shortfalls into it.

@@ -43,13 +43,13 @@ void sezioni(std::initializer_list<int> tipi)
 
 QString testoArea(const frmSezione* e)
 {
-    return e->RichTextBox1->toPlainText();
+    return RichTextBox1(e)->toPlainText();
 }
 
 // The character format at the start of line `riga` of the area.
 QTextCharFormat formatoRiga(const frmSezione* e, int riga)
 {
-    const QTextBlock blocco = e->RichTextBox1->document()->findBlockByNumber(riga);
+    const QTextBlock blocco = RichTextBox1(e)->document()->findBlockByNumber(riga);
     QTextCursor c(blocco);
     c.movePosition(QTextCursor::NextCharacter);
     return c.charFormat();
@@ -79,7 +79,7 @@ private:
     {
         m_editor = EditorSu(p);
         Registra(m_editor.get());
-        m_editor->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+        SSTab1(m_editor)->setCurrentIndex(frmSezione::kPaginaRisultati);
         if (m_editor->DatiModificati != 0 || !m_guardia->visti().isEmpty())
             qWarning("verifica non riuscita: %s", qPrintable(m_guardia->elenco()));
         return m_editor.get();
@@ -96,8 +96,8 @@ private slots:
     {
         sezioni({1});
         frmSezione* e = verificata(1);
-        QTest::mouseClick(e->Option3, Qt::LeftButton);
-        QVERIFY(e->Option3->isChecked());
+        QTest::mouseClick(Option3(e), Qt::LeftButton);
+        QVERIFY(Option3(e)->isChecked());
 
         kalvora10::clsSezione& s = *Lavoro().SezRettCorrente;
         ScrittoreTesto atteso;
@@ -121,9 +121,9 @@ private slots:
         QVERIFY(!corpo.hasProperty(QTextFormat::ForegroundBrush)); // the area's own colour
 
         // With the extended report chosen, the next run writes it again.
-        Digita(e->Text1[23], QStringLiteral("Trave nuova"));
+        Digita(Text1(e, 23), QStringLiteral("Trave nuova"));
         QVERIFY(testoArea(e).isEmpty()); // an edit clears the outcomes
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QVERIFY(testoArea(e).split(QLatin1Char('\n')).at(1).endsWith(QStringLiteral("\"Trave nuova\"")));
     }
 
@@ -147,10 +147,10 @@ private slots:
         m_editor = EditorSu(1);
         frmSezione* e = m_editor.get();
         if (!Ty.isEmpty())
-            Digita(e->Text1[17], Ty);
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
-        QVERIFY(e->Option4->isChecked());
-        QVERIFY(e->Check1->isChecked());
+            Digita(Text1(e, 17), Ty);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
+        QVERIFY(Option4(e)->isChecked());
+        QVERIFY(Check1(e)->isChecked());
 
         kalvora10::clsSezione& s = *Lavoro().SezRettCorrente;
         QCOMPARE(testoArea(e), QString::fromStdString(tabellaDi(s, 1, e->VerificaRequisitiNorma())));
@@ -160,8 +160,8 @@ private slots:
         QVERIFY(righe.at(2).startsWith(QStringLiteral("      |      1 |    300 |    500 |Sezione 1")));
         QCOMPARE(righe.at(7), righe.at(0));
 
-        QCOMPARE(e->RichTextBox1->lineWrapMode(), QTextEdit::FixedPixelWidth);
-        QCOMPARE(e->RichTextBox1->lineWrapColumnOrWidth(), TwipsX(margine, e->RichTextBox1));
+        QCOMPARE(RichTextBox1(e)->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        QCOMPARE(RichTextBox1(e)->lineWrapColumnOrWidth(), TwipsX(margine, RichTextBox1(e)));
         const QTextCharFormat intestazione = formatoRiga(e, 1);
         QCOMPARE(intestazione.fontWeight(), int{QFont::Bold});
         QCOMPARE(intestazione.foreground().color(), QColor(0, 0, 0));
@@ -178,13 +178,13 @@ private slots:
         sezioni({1, 1});
         frmSezione* e = verificata(1);
         const QString prima = testoArea(e);
-        Digita(e->txtSLE[1], QStringLiteral("0,5")); // no change handling here
-        Digita(e->Text1[23], QStringLiteral("Altra"));
+        Digita(txtSLE(e, 1), QStringLiteral("0,5")); // no change handling here
+        Digita(Text1(e, 23), QStringLiteral("Altra"));
         QVERIFY(testoArea(e).isEmpty());
 
         ContaBeep beep;
-        QTest::mouseClick(e->Option3, Qt::LeftButton);
-        QTest::mouseClick(e->Check2, Qt::LeftButton);
+        QTest::mouseClick(Option3(e), Qt::LeftButton);
+        QTest::mouseClick(Check2(e), Qt::LeftButton);
         QCOMPARE(beep.conteggio(), 2);
         QCOMPARE(m_guardia->visti().size(), 2);
         for (const DialogoVisto& d : m_guardia->visti()) {
@@ -194,8 +194,8 @@ private slots:
         }
         m_guardia->azzera();
         QVERIFY(testoArea(e).isEmpty());
-        QVERIFY(e->Check1->isChecked());
-        QVERIFY(!e->Check2->isChecked());
+        QVERIFY(Check1(e)->isChecked());
+        QVERIFY(!Check2(e)->isChecked());
         QVERIFY(!prima.isEmpty());
     }
 
@@ -205,30 +205,30 @@ private slots:
     {
         sezioni({1, 1});
         frmSezione* e = verificata(2);
-        QWidget* pagina = e->SSTab1->widget(frmSezione::kPaginaRisultati);
-        QVERIFY(e->Check1->isVisibleTo(pagina));
-        QTest::mouseClick(e->Check2, Qt::LeftButton);
-        QVERIFY(e->Check2->isChecked());
-        QTest::mouseClick(e->Option3, Qt::LeftButton);
-        QVERIFY(!e->Check1->isVisibleTo(pagina));
-        QVERIFY(!e->Check2->isVisibleTo(pagina));
-        QVERIFY(e->Check1->isChecked());
-        QVERIFY(!e->Check2->isChecked());
+        QWidget* pagina = SSTab1(e)->widget(frmSezione::kPaginaRisultati);
+        QVERIFY(Check1(e)->isVisibleTo(pagina));
+        QTest::mouseClick(Check2(e), Qt::LeftButton);
+        QVERIFY(Check2(e)->isChecked());
+        QTest::mouseClick(Option3(e), Qt::LeftButton);
+        QVERIFY(!Check1(e)->isVisibleTo(pagina));
+        QVERIFY(!Check2(e)->isVisibleTo(pagina));
+        QVERIFY(Check1(e)->isChecked());
+        QVERIFY(!Check2(e)->isChecked());
         QVERIFY(testoArea(e).startsWith(QStringLiteral(" DATI SEZIONE")));
-        QTest::mouseClick(e->Option4, Qt::LeftButton);
-        QVERIFY(e->Check1->isVisibleTo(pagina));
-        QVERIFY(e->Check1->isChecked());
+        QTest::mouseClick(Option4(e), Qt::LeftButton);
+        QVERIFY(Check1(e)->isVisibleTo(pagina));
+        QVERIFY(Check1(e)->isChecked());
         QVERIFY(testoArea(e).contains(QStringLiteral("|      2 |")));
         QVERIFY(!testoArea(e).contains(QStringLiteral("|      1 |")));
 
         NuovoGestore();
         sezioni({1});
         frmSezione* solo = verificata(1);
-        QTest::mouseClick(solo->Option3, Qt::LeftButton);
-        QTest::mouseClick(solo->Option4, Qt::LeftButton);
-        QWidget* paginaSolo = solo->SSTab1->widget(frmSezione::kPaginaRisultati);
-        QVERIFY(!solo->Check1->isVisibleTo(paginaSolo));
-        QVERIFY(!solo->Check2->isVisibleTo(paginaSolo));
+        QTest::mouseClick(Option3(solo), Qt::LeftButton);
+        QTest::mouseClick(Option4(solo), Qt::LeftButton);
+        QWidget* paginaSolo = SSTab1(solo)->widget(frmSezione::kPaginaRisultati);
+        QVERIFY(!Check1(solo)->isVisibleTo(paginaSolo));
+        QVERIFY(!Check2(solo)->isVisibleTo(paginaSolo));
         QVERIFY(testoArea(solo).contains(QStringLiteral("|      1 |")));
     }
 
@@ -249,10 +249,10 @@ private slots:
         sezioni({1, 2, 1});
         Lavoro().Gestore().Sezioni()->Item(3)->Taglio_y(15); // a wide block after a narrow one
         frmSezione* e = verificata(posizione);
-        QTest::mouseClick(e->Check2, Qt::LeftButton);
-        QVERIFY(e->Check2->isChecked());
-        QVERIFY(!e->Check1->isChecked());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(e->RichTextBox1));
+        QTest::mouseClick(Check2(e), Qt::LeftButton);
+        QVERIFY(Check2(e)->isChecked());
+        QVERIFY(!Check1(e)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(RichTextBox1(e)));
 
         ScrittoreTesto atteso;
         StringheTabella st;
@@ -261,15 +261,15 @@ private slots:
         ScriviChiusuraTabella(atteso, st);
         QCOMPARE(testoArea(e), QString::fromStdString(atteso.Testo()));
 
-        QCOMPARE(e->lblSezCorrente->text(), QString::number(posizione));
+        QCOMPARE(lblSezCorrente(e)->text(), QString::number(posizione));
         QCOMPARE(Lavoro().SezioneCorrente(e->Tipo()), Lavoro().Gestore().Sezioni()->Item(posizione));
-        QCOMPARE(e->Text1[23]->text(), QStringLiteral("Sezione %1").arg(posizione));
+        QCOMPARE(Text1(e, 23)->text(), QStringLiteral("Sezione %1").arg(posizione));
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!Command8(e)->isEnabled());
 
         // "Sezione Corrente" again: the current section's table only.
-        QTest::mouseClick(e->Check1, Qt::LeftButton);
-        QVERIFY(!e->Check2->isChecked());
+        QTest::mouseClick(Check1(e), Qt::LeftButton);
+        QVERIFY(!Check2(e)->isChecked());
         QVERIFY(testoArea(e).contains(QStringLiteral("|      %1 |").arg(posizione)));
         QCOMPARE(testoArea(e).count(QStringLiteral("Verifica Fessurazione")), 1);
     }
@@ -281,7 +281,7 @@ private slots:
         sezioni({1, 1, 1});
         Lavoro().Gestore().Sezioni()->Item(3)->Base(0);
         frmSezione* e = verificata(1);
-        QTest::mouseClick(e->Check2, Qt::LeftButton);
+        QTest::mouseClick(Check2(e), Qt::LeftButton);
 
         const QString area = testoArea(e);
         QVERIFY2(area.endsWith(QStringLiteral(
@@ -291,14 +291,14 @@ private slots:
         QVERIFY(area.contains(QStringLiteral("|      1 |")));
         QVERIFY(area.contains(QStringLiteral("|      2 |")));
         QCOMPARE(area.count(QStringLiteral("Verifica Fessurazione")), 2);
-        QCOMPARE(e->lblSezCorrente->text(), QStringLiteral("3"));
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("3"));
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
+        QVERIFY(Command8(e)->isEnabled());
 
         // A run that ends with the table of all sections leaves the editor where the table
         // stopped, modified as well.
-        Digita(e->Text1[1], QStringLiteral("300"));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        Digita(Text1(e, 1), QStringLiteral("300"));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QVERIFY(!testoArea(e).contains(QStringLiteral("Impossibile Procedere")));
         QCOMPARE(testoArea(e).count(QStringLiteral("Verifica Fessurazione")), 3);
         QCOMPARE(e->DatiModificati, std::int16_t{0});
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(nuova->Wd(), 0.0);
         QCOMPARE(nuova->EPSsm(), 0.0);
 
-        QTest::mouseClick(e->Check2, Qt::LeftButton);
+        QTest::mouseClick(Check2(e), Qt::LeftButton);
         QVERIFY(nuova->Wd() > Lavoro().Gestore().Sezioni()->Item(1)->Wd());
         const QString Wd = QStringLiteral("Wd = ") +
                            QString::fromStdString(Allinea(kalvora10::FormatoNumero(nuova->Wd(), 3), 6));
@@ -346,9 +346,9 @@ private slots:
             frmSezione* e = verificata(1);
             QVERIFY2(e->DatiModificati == 0, qPrintable(m_guardia->elenco()));
             if (tipo == 1)
-                QTest::mouseClick(e->Option3, Qt::LeftButton); // the extended report on the last page
-            for (int pagina = 0; pagina < e->SSTab1->count(); ++pagina) {
-                e->SSTab1->setCurrentIndex(pagina);
+                QTest::mouseClick(Option3(e), Qt::LeftButton); // the extended report on the last page
+            for (int pagina = 0; pagina < SSTab1(e)->count(); ++pagina) {
+                SSTab1(e)->setCurrentIndex(pagina);
                 QApplication::processEvents();
                 const QString file =
                     QDir(cartella).filePath(QStringLiteral("editor-%1-%2.png")

@@ -24,7 +24,7 @@
 #include "shell/Display.hpp"
 #include "shell/Disposizione.hpp"
 #include "editor/Documenti.hpp"
-#include "shell/Fotografie.hpp"
+#include "fotografie/Fotografie.hpp"
 #include "editor/Indirizzi.hpp"
 #include "shell/ModSondrel.hpp"
 #include "shell/NotificaQt.hpp"
@@ -32,6 +32,9 @@
 
 using namespace sondrel;
 using sondrel::prova::Lavoro;
+using sondrel::prova::lblSezCorrente;
+using sondrel::prova::lblSezTot;
+using sondrel::prova::SSTab1;
 
 namespace {
 
@@ -173,9 +176,9 @@ private slots:
         frmSezione* rett = editorAperto("frmSezRett");
         QVERIFY(rett);
         QCOMPARE(rett, ModSondrel::EditorRett.data());
-        QCOMPARE(rett->lblSezCorrente->text(), QStringLiteral("1"));
-        QCOMPARE(rett->lblSezTot->text(), QStringLiteral("1"));
-        QCOMPARE(rett->SSTab1->currentIndex(), 0);
+        QCOMPARE(lblSezCorrente(rett)->text(), QStringLiteral("1"));
+        QCOMPARE(lblSezTot(rett)->text(), QStringLiteral("1"));
+        QCOMPARE(SSTab1(rett)->currentIndex(), 0);
         QCOMPARE(stato(1), premutoGiallo());
         QCOMPARE(stato(2), rilasciato(2));
 
@@ -186,8 +189,8 @@ private slots:
         QCOMPARE(Lavoro().SezRettCorrente.get(), Lavoro().Gestore().Sezioni()->Item(1).get());
         frmSezione* t = editorAperto("frmSezT");
         QVERIFY(t);
-        QCOMPARE(t->lblSezCorrente->text(), QStringLiteral("2"));
-        QCOMPARE(t->lblSezTot->text(), QStringLiteral("2"));
+        QCOMPARE(lblSezCorrente(t)->text(), QStringLiteral("2"));
+        QCOMPARE(lblSezTot(t)->text(), QStringLiteral("2"));
         QCOMPARE(stato(1), premutoGiallo());
         QCOMPARE(stato(2), premutoGiallo());
         QCOMPARE(stato(0), rilasciato(0));
@@ -233,8 +236,8 @@ private slots:
         QCOMPARE(Lavoro().FormaSez, (std::vector<std::int32_t>{0, 1, 2, 1}));
         rett = editorAperto("frmSezRett");
         QVERIFY(rett);
-        QCOMPARE(rett->lblSezCorrente->text(), QStringLiteral("3"));
-        QCOMPARE(rett->lblSezTot->text(), QStringLiteral("3"));
+        QCOMPARE(lblSezCorrente(rett)->text(), QStringLiteral("3"));
+        QCOMPARE(lblSezTot(rett)->text(), QStringLiteral("3"));
         QCOMPARE(Lavoro().SezRettCorrente.get(), Lavoro().Gestore().Sezioni()->Item(3).get());
         QCOMPARE(stato(1), premutoGiallo());
         QCOMPARE(m_finestra->findChild<QMdiArea*>()->subWindowList().size(), 2);
@@ -279,7 +282,7 @@ private slots:
         const auto s = Lavoro().SezioneCorrente(tipo);
         QVERIFY(s);
         QCOMPARE(s.get(), Lavoro().Gestore().Sezioni()->Item(1).get());
-        QCOMPARE(ModSondrel::Editor(Lavoro(), tipo)->lblSezTot->text(), QStringLiteral("1"));
+        QCOMPARE(lblSezTot(ModSondrel::Editor(Lavoro(), tipo))->text(), QStringLiteral("1"));
         if (tipo == kSezioneT) {
             QCOMPARE(Lavoro().SezTCorrente->BaseInf(), 0.0);
             QCOMPARE(Lavoro().SezTCorrente->SpessoreT(), 0.0);

@@ -103,7 +103,7 @@ private slots:
         QFETCH(QStringList, modifiche);
         frmSezione* e = editorValido(tipo);
         applica(e, modifiche);
-        e->Materiali->Text2[5]->setText(QString()); // a computed field, empty
+        Text2(e, 5)->setText(QString()); // a computed field, empty
         bool Procedi = false;
         QString msg = QStringLiteral("prima");
         e->controlladati(Procedi, msg);
@@ -111,10 +111,10 @@ private slots:
         QCOMPARE(msg, QStringLiteral("prima"));
         QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
         for (int i = 1; i <= (tipo == 2 ? 25 : 23); ++i)
-            QVERIFY2(!e->Text1[i]->text().trimmed().isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(e->Materiali->Text2[5]->text(), QStringLiteral("0"));
+            QVERIFY2(!Text1(e, i)->text().trimmed().isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(Text2(e, 5)->text(), QStringLiteral("0"));
         if (modifiche.contains(QStringLiteral("Text1(23)=")))
-            QCOMPARE(e->Text1[23]->text(), QStringLiteral("0"));
+            QCOMPARE(Text1(e, 23)->text(), QStringLiteral("0"));
         QCOMPARE(e->DatiModificati, std::int16_t{1});
     }
 
@@ -274,10 +274,10 @@ private slots:
         frmSezione* e = editorValido(tipo);
         applica(e, modifiche);
         for (int i = 1; i <= 13; ++i)
-            messaggio.replace(QStringLiteral("{Text2(%1)}").arg(i), e->Materiali->EtichettaCls[i]->text());
+            messaggio.replace(QStringLiteral("{Text2(%1)}").arg(i), EtichettaCls(e, i)->text());
         for (int i = 1; i <= 6; ++i)
-            messaggio.replace(QStringLiteral("{Text3(%1)}").arg(i), e->Materiali->EtichettaAcciaio[i]->text());
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaRisultati);
+            messaggio.replace(QStringLiteral("{Text3(%1)}").arg(i), EtichettaAcciaio(e, i)->text());
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaRisultati);
 
         bool Procedi = true;
         QString msg;
@@ -285,7 +285,7 @@ private slots:
 
         QVERIFY(!Procedi);
         QCOMPARE(msg, messaggio);
-        QCOMPARE(e->SSTab1->currentIndex(), pagina);
+        QCOMPARE(SSTab1(e)->currentIndex(), pagina);
         auto* atteso = e->findChild<QLineEdit*>(campo);
         QVERIFY(atteso != nullptr);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(atteso));
@@ -303,8 +303,8 @@ private slots:
         bool Procedi = false;
         QString msg;
         e->controlladati(Procedi, msg);
-        QCOMPARE(e->Text1[20]->text(), QStringLiteral("0"));
-        QCOMPARE(e->Text1[21]->text(), QStringLiteral("226"));
+        QCOMPARE(Text1(e, 20)->text(), QStringLiteral("0"));
+        QCOMPARE(Text1(e, 21)->text(), QStringLiteral("226"));
         QVERIFY2(Procedi, qPrintable(msg));
     }
 
@@ -313,7 +313,7 @@ private slots:
     {
         frmSezione* e = editorValido(1);
         applica(e, {QStringLiteral("Text1(10)=3φ16")});
-        QCOMPARE(e->Text1[11]->text(), QStringLiteral("603"));
+        QCOMPARE(Text1(e, 11)->text(), QStringLiteral("603"));
         bool Procedi = false;
         QString msg;
         e->controlladati(Procedi, msg);
@@ -351,8 +351,8 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
         frmSezione* e = editorValido(2);
-        Digita(e->Text9[i], testo);
-        e->SSTab1->setCurrentIndex(frmSezione::kPaginaDati);
+        Digita(Text9(e, i), testo);
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaDati);
         ContaBeep beep;
 
         bool Procedi = true;
@@ -367,9 +367,9 @@ private slots:
         QCOMPARE(box.titolo, QStringLiteral("Controllo Dati"));
         QCOMPARE(box.testo, messaggio);
         QCOMPARE(box.icona, QMessageBox::Critical);
-        QCOMPARE(e->SSTab1->currentIndex(), 0); // the page is not switched
-        QCOMPARE(e->Text9[i]->text(), testo);
-        QCOMPARE(e->Text9[i]->selectedText(), testo);
+        QCOMPARE(SSTab1(e)->currentIndex(), 0); // the page is not switched
+        QCOMPARE(Text9(e, i)->text(), testo);
+        QCOMPARE(Text9(e, i)->selectedText(), testo);
     }
 
     // Validation changes no section property.

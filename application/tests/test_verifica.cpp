@@ -69,7 +69,7 @@ private:
     {
         QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
         QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!e->Command8->isEnabled());
+        QVERIFY(!Command8(e)->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -153,40 +153,40 @@ private slots:
         QFETCH(QStringList, modifiche);
         QFETCH(bool, deviata);
         frmSezione* e = editorDiProva(tipo, modifiche);
-        QVERIFY(e->Command8->isEnabled());
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QVERIFY(Command8(e)->isEnabled());
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
 
-        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaFlessione});
-        QCOMPARE(e->SSTab2->isTabVisible(1), deviata);
-        QCOMPARE(e->ListView1->topLevelItemCount() > 0, true);
-        QCOMPARE(e->ListView2->topLevelItemCount() > 0, deviata);
+        QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaFlessione});
+        QCOMPARE(SSTab2(e)->isTabVisible(1), deviata);
+        QCOMPARE(ListView1(e)->topLevelItemCount() > 0, true);
+        QCOMPARE(ListView2(e)->topLevelItemCount() > 0, deviata);
         if (deviata) {
-            QCOMPARE(e->Text5_0->text(), QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)"));
-            QCOMPARE(e->SSTab2->tabText(0), QStringLiteral("Dominio Nrd,Myrd"));
-            QCOMPARE(e->SSTab2->tabText(1), QStringLiteral("Dominio Nrd,Mzrd"));
-            QCOMPARE(e->SSTab2->currentIndex(), 1);
+            QCOMPARE(Text5_0(e)->text(), QStringLiteral("Sforzo Normale e Flessione Deviata (Nx,My,Mz)"));
+            QCOMPARE(SSTab2(e)->tabText(0), QStringLiteral("Dominio Nrd,Myrd"));
+            QCOMPARE(SSTab2(e)->tabText(1), QStringLiteral("Dominio Nrd,Mzrd"));
+            QCOMPARE(SSTab2(e)->currentIndex(), 1);
             QVERIFY(e->UltimoVerdettoFlessione.startsWith(QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = ")));
         } else {
-            QCOMPARE(e->Text5_0->text(), QStringLiteral("Sforzo Normale e Flessione Semplice (Nx,My)"));
-            QCOMPARE(e->SSTab2->tabText(0), QStringLiteral("Dominio Nrd,Mrd"));
-            QCOMPARE(e->SSTab2->currentIndex(), 0);
+            QCOMPARE(Text5_0(e)->text(), QStringLiteral("Sforzo Normale e Flessione Semplice (Nx,My)"));
+            QCOMPARE(SSTab2(e)->tabText(0), QStringLiteral("Dominio Nrd,Mrd"));
+            QCOMPARE(SSTab2(e)->currentIndex(), 0);
             QVERIFY(e->UltimoVerdettoFlessione.startsWith(QStringLiteral("Med=100,00 ")));
         }
         const kalvora10::clsSezione& s = sezione();
         QCOMPARE(e->UltimoVerdettoFlessione,
                  TestoVerdettoFlessione(s.Ned_x(), s.Med_y(), s.MrdY(), s.Med_z(), s.MrdZ(), false));
-        QVERIFY(e->Option1->isChecked());
-        QVERIFY(e->Option1->isEnabled());
-        QVERIFY(!e->Option2->isEnabled());
+        QVERIFY(Option1(e)->isChecked());
+        QVERIFY(Option1(e)->isEnabled());
+        QVERIFY(!Option2(e)->isEnabled());
 
         // Back to one plane: the second page goes again.
         if (deviata) {
             Digita(campo("Text1(16)"), QStringLiteral("0"));
-            QTest::mouseClick(e->Command8, Qt::LeftButton);
+            QTest::mouseClick(Command8(e), Qt::LeftButton);
             verificaRiuscita(e);
-            QVERIFY(!e->SSTab2->isTabVisible(1));
-            QCOMPARE(e->ListView2->topLevelItemCount(), 0);
+            QVERIFY(!SSTab2(e)->isTabVisible(1));
+            QCOMPARE(ListView2(e)->topLevelItemCount(), 0);
         }
     }
 
@@ -195,7 +195,7 @@ private slots:
     void deviata_uno_verifica_uno_e_venticinque_no()
     {
         frmSezione* e = editorDiProva(1, {"Text1(16)=20", "Text1(18)=2f16", "Text1(20)=2f16"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         const double MrdY = sezione().MrdY();
         const double MrdZ = sezione().MrdZ();
@@ -203,14 +203,14 @@ private slots:
 
         Digita(campo("Text1(14)"), troncato(0.5 * MrdY));
         Digita(campo("Text1(16)"), troncato(0.5 * MrdZ));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         QCOMPARE(sezione().MrdY(), MrdY); // the resisting moments follow Ned, not Med
         QCOMPARE(e->UltimoVerdettoFlessione,
                  QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = 1,00 < 1 - VERIFICA"));
 
         Digita(campo("Text1(16)"), troncato(0.75 * MrdZ));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         QCOMPARE(e->UltimoVerdettoFlessione,
                  QStringLiteral("(Med,y/Mrd,y)+(Med,z/Mrd,z) = 1,25 > 1 - NON VERIFICA"));
@@ -220,20 +220,20 @@ private slots:
     void flessione_negativa_confronta_i_moduli()
     {
         frmSezione* e = editorDiProva(1, {"Text1(14)=-50"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         const double MrdY = sezione().MrdY();
         QVERIFY(MrdY != 0);
 
         const QString Med = troncato(0.8 * std::fabs(MrdY));
         Digita(campo("Text1(14)"), QStringLiteral("-") + Med);
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         QCOMPARE(e->UltimoVerdettoFlessione, QStringLiteral("Med=") + Med + QStringLiteral(" < Mrd(Ned)=") +
                                                  due(std::fabs(MrdY)) + QStringLiteral(" - VERIFICA"));
 
         Digita(campo("Text1(14)"), QStringLiteral("-") + troncato(1.2 * std::fabs(MrdY)));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         QVERIFY(e->UltimoVerdettoFlessione.endsWith(QStringLiteral(" - NON VERIFICA")));
         QVERIFY(e->UltimoVerdettoFlessione.contains(QStringLiteral(" > Mrd(Ned)=")));
@@ -253,12 +253,12 @@ private slots:
     {
         QFETCH(QStringList, modifiche);
         frmSezione* e = editorDiProva(1, modifiche);
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         QCOMPARE(e->UltimoVerdettoFlessione,
                  QStringLiteral("Ned=100000,00 fuori dal dominio Nrd,Mrd - NON VERIFICA"));
-        QVERIFY(e->Option2->isEnabled());
-        QVERIFY(!e->Option1->isEnabled());
+        QVERIFY(Option2(e)->isEnabled());
+        QVERIFY(!Option1(e)->isEnabled());
     }
 
     // ---- Shear ------------------------------------------------------------------------------------
@@ -276,42 +276,42 @@ private slots:
         QFETCH(QString, Tz);
         QFETCH(bool, verifica);
         frmSezione* e = editorDiProva(1, {"Text1(15)=" + Tz});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         const kalvora10::clsSezione& s = sezione();
         const double C = s.Vrcd("Z"), S = s.Vrsd("Z"), E = s.Ved("Z"), V = s.Vrd_cls("Z");
         const double Vrd = std::min(C, S);
-        QCOMPARE(e->Text8[2]->text(), Tz);
-        QCOMPARE(e->Text9[4]->text(), due(S));
-        QCOMPARE(e->Text9[5]->text(), due(C));
+        QCOMPARE(Text8(e, 2)->text(), Tz);
+        QCOMPARE(Text9(e, 4)->text(), due(S));
+        QCOMPARE(Text9(e, 5)->text(), due(C));
         QCOMPARE(Vrd >= E, verifica);
-        QCOMPARE(e->Label19[3]->text(),
+        QCOMPARE(Label19(e, 3)->text(),
                  QStringLiteral("Vrd = min(Vrcd,Vrsd) = ") + due(Vrd) +
                      (verifica ? QStringLiteral("kN > Ved=") : QStringLiteral("kN < Ved=")) + due(E) +
                      QStringLiteral("kN"));
-        QCOMPARE(e->Label19[4]->text(),
+        QCOMPARE(Label19(e, 4)->text(),
                  verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"));
-        QCOMPARE(SfondoDi(e->Label19[4]), verifica ? ColoreCianoChiaro() : ColoreGialloChiaro());
+        QCOMPARE(SfondoDi(Label19(e, 4)), verifica ? ColoreCianoChiaro() : ColoreGialloChiaro());
 
         // Without stirrups: the resistance of the concrete alone.
         if (V >= E) {
-            QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =") + due(V) + QStringLiteral("kN > Ved=") +
+            QCOMPARE(Label19(e, 1)->text(), QStringLiteral("Vrd =") + due(V) + QStringLiteral("kN > Ved=") +
                                                 due(E) + QStringLiteral("kN"));
-            QCOMPARE(e->Label19[2]->text(), QStringLiteral("Armatura a Taglio minima"));
-            QCOMPARE(SfondoDi(e->Label19[2]), ColoreCianoChiaro());
+            QCOMPARE(Label19(e, 2)->text(), QStringLiteral("Armatura a Taglio minima"));
+            QCOMPARE(SfondoDi(Label19(e, 2)), ColoreCianoChiaro());
         } else {
-            QCOMPARE(e->Label19[1]->text(), QStringLiteral("Vrd =") + due(V) + QStringLiteral("kN < Ved=") +
+            QCOMPARE(Label19(e, 1)->text(), QStringLiteral("Vrd =") + due(V) + QStringLiteral("kN < Ved=") +
                                                 due(E) + QStringLiteral("kN"));
-            QCOMPARE(e->Label19[2]->text(), QStringLiteral("Occorre Armatura a Taglio"));
-            QCOMPARE(SfondoDi(e->Label19[2]), ColoreGialloChiaro());
+            QCOMPARE(Label19(e, 2)->text(), QStringLiteral("Occorre Armatura a Taglio"));
+            QCOMPARE(SfondoDi(Label19(e, 2)), ColoreGialloChiaro());
         }
         QVERIFY(!verifica || V >= E);
 
         // A stirrup change clears the verdict with stirrups and asks for a new run.
-        Digita(e->Text9[3], QStringLiteral("150"));
-        QVERIFY(e->Label19[3]->text().isEmpty());
-        QVERIFY(e->Label19[4]->text().isEmpty());
-        QVERIFY(e->Command8->isEnabled());
+        Digita(Text9(e, 3), QStringLiteral("150"));
+        QVERIFY(Label19(e, 3)->text().isEmpty());
+        QVERIFY(Label19(e, 4)->text().isEmpty());
+        QVERIFY(Command8(e)->isEnabled());
         QCOMPARE(e->DatiModificati, std::int16_t{1});
     }
 
@@ -321,16 +321,16 @@ private slots:
     void fessure_wd_uguale_al_limite_verifica()
     {
         frmSezione* e = editorDiProva(1);
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         const kalvora10::clsSezione& s = sezione();
         const double Wd = s.Wd();
         QVERIFY(Wd > 0.4 && Wd < 0.6);
-        QCOMPARE(e->Label6->text(),
+        QCOMPARE(Label6(e)->text(),
                  QStringLiteral("e = ") + FormatoFigura(s.EPSsm(), QStringLiteral("0.000000")));
-        QCOMPARE(e->Label8->text(),
+        QCOMPARE(Label8(e)->text(),
                  QStringLiteral("D = ") + FormatoFigura(s.DELTAsm(), QStringLiteral("0.000")));
-        QVERIFY(e->Label6->testoVisibile().startsWith(QStringLiteral("ε = ")));
+        QVERIFY(Label6(e)->testoVisibile().startsWith(QStringLiteral("ε = ")));
         const QString wd = QStringLiteral("Wd =") + FormatoFigura(Wd, QStringLiteral("0.000"));
 
         struct Caso {
@@ -348,13 +348,13 @@ private slots:
              ColoreFacciaPulsante()},
         };
         for (const Caso& c : casi) {
-            Digita(e->txtSLE[5], c.limite);
-            QCOMPARE(e->txtSLE[5]->text(), c.limite);
+            Digita(txtSLE(e, 5), c.limite);
+            QCOMPARE(txtSLE(e, 5)->text(), c.limite);
             bool Procedi = false;
             e->VerificaSLE(Procedi);
             QVERIFY(Procedi);
-            QCOMPARE(e->lblSLE[0]->text(), c.verdetto);
-            QCOMPARE(SfondoDi(e->lblSLE[0]), c.colore);
+            QCOMPARE(lblSLE(e, 0)->text(), c.verdetto);
+            QCOMPARE(SfondoDi(lblSLE(e, 0)), c.colore);
         }
         QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
     }
@@ -376,19 +376,19 @@ private slots:
         frmSezione* e = editorDiProva(1);
         const double massimo = sezione().passoStaffeMaxNorm(); // 0,8·470 beyond 333: 333
         QCOMPARE(massimo, 333.0);
-        Digita(e->Text9[3], QString::number(massimo + oltre));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        Digita(Text9(e, 3), QString::number(massimo + oltre));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
-        QCOMPARE(e->Label29->text(), QStringLiteral("= %1 mm").arg(333 + oltre));
-        QCOMPARE(e->Label31->text(), verdetto);
-        QCOMPARE(SfondoDi(e->Label31), oltre == 0 ? ColoreFacciaPulsante() : ColoreGiallo());
+        QCOMPARE(Label29(e)->text(), QStringLiteral("= %1 mm").arg(333 + oltre));
+        QCOMPARE(Label31(e)->text(), verdetto);
+        QCOMPARE(SfondoDi(Label31(e)), oltre == 0 ? ColoreFacciaPulsante() : ColoreGiallo());
         // The bar checks of this beam pass, on the button face.
-        for (QLabel* l : {e->Label22, e->Label24}) {
+        for (QLabel* l : {Label22(e), Label24(e)}) {
             QCOMPARE(l->text(), QStringLiteral("VERIFICA"));
             QCOMPARE(SfondoDi(l), ColoreFacciaPulsante());
         }
-        QCOMPARE(e->Label25->text(), QStringLiteral("= 603,00 mmq"));
-        QCOMPARE(e->Label21->text(),
+        QCOMPARE(Label25(e)->text(), QStringLiteral("= 603,00 mmq"));
+        QCOMPARE(Label21(e)->text(),
                  QStringLiteral("= ") + FormatoFigura(603.0 / 150000.0, QStringLiteral("0.000000")));
     }
 
@@ -396,11 +396,11 @@ private slots:
     void armatura_tesa_insufficiente_in_giallo()
     {
         frmSezione* e = editorDiProva(1, {"Text1(10)=1f8"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
-        QCOMPARE(e->Label24->text(), QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA TESA"));
-        QCOMPARE(SfondoDi(e->Label24), ColoreGiallo());
-        QCOMPARE(e->Label22->text(), QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA TESA"));
+        QCOMPARE(Label24(e)->text(), QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA TESA"));
+        QCOMPARE(SfondoDi(Label24(e)), ColoreGiallo());
+        QCOMPARE(Label22(e)->text(), QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA TESA"));
     }
 
     // The longest texts the run writes stand whole in their displays, in both editors: nothing is
@@ -412,28 +412,28 @@ private slots:
             const QString staffe = QStringLiteral("NON VERIFICA - AUMENTARE ARMATURA STAFFE / DIMINUIRE PASSO");
             const QString tesa = QStringLiteral("NON VERIFICA - DIMINUIRE ARMATURA TESA");
             const QList<std::pair<QLabel*, QString>> casi = {
-                {e->Label21, QStringLiteral("= 0,123456")},
-                {e->Label22, tesa},
-                {e->Label25, QStringLiteral("= 12345,67 mmq")},
-                {e->Label24, tesa},
-                {e->Label28, QStringLiteral("= 12345,67 mmq/m")},
-                {e->Label27, staffe},
-                {e->Label29, QStringLiteral("= 1000 mm")},
-                {e->Label31, QStringLiteral("NON VERIFICA - DIMINUIRE PASSO STAFFE")},
-                {e->Label14[1], QStringLiteral("12345,67 mmq")},
-                {e->Label14[7], QStringLiteral("1234,5678 mmq/m")},
-                {e->Label14[17], QStringLiteral("Passo staffe < 12 Fmin = 360,00 mm")},
-                {e->Label19[1], QStringLiteral("Vrd =1234,56kN < Ved=1234,56kN")},
-                {e->Label19[3], QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1234,56kN < Ved=1234,56kN")},
-                {e->lblSLE[0], QStringLiteral("Wd =0,591 mm. > W.lim.   - NON VERIFICA")},
+                {Label21(e), QStringLiteral("= 0,123456")},
+                {Label22(e), tesa},
+                {Label25(e), QStringLiteral("= 12345,67 mmq")},
+                {Label24(e), tesa},
+                {Label28(e), QStringLiteral("= 12345,67 mmq/m")},
+                {Label27(e), staffe},
+                {Label29(e), QStringLiteral("= 1000 mm")},
+                {Label31(e), QStringLiteral("NON VERIFICA - DIMINUIRE PASSO STAFFE")},
+                {Label14(e, 1), QStringLiteral("12345,67 mmq")},
+                {Label14(e, 7), QStringLiteral("1234,5678 mmq/m")},
+                {Label14(e, 17), QStringLiteral("Passo staffe < 12 Fmin = 360,00 mm")},
+                {Label19(e, 1), QStringLiteral("Vrd =1234,56kN < Ved=1234,56kN")},
+                {Label19(e, 3), QStringLiteral("Vrd = min(Vrcd,Vrsd) = 1234,56kN < Ved=1234,56kN")},
+                {lblSLE(e, 0), QStringLiteral("Wd =0,591 mm. > W.lim.   - NON VERIFICA")},
             };
             for (const auto& [etichetta, testo] : casi) {
                 etichetta->setText(testo);
                 QWidget* pagina = etichetta->parentWidget();
-                while (pagina != nullptr && e->SSTab1->indexOf(pagina) < 0)
+                while (pagina != nullptr && SSTab1(e)->indexOf(pagina) < 0)
                     pagina = pagina->parentWidget();
                 QVERIFY(pagina != nullptr);
-                e->SSTab1->setCurrentWidget(pagina);
+                SSTab1(e)->setCurrentWidget(pagina);
                 QCoreApplication::processEvents();
                 // The label's own wish: text, margins, frame and indent.
                 QVERIFY2(etichetta->width() >= etichetta->sizeHint().width(),
@@ -451,33 +451,33 @@ private slots:
     void pilastro_pannello_e_regola_assiale()
     {
         frmSezione* e = editorDiProva(1, {"Text1(22)=Pilastro", "Text1(13)=1000"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         kalvora10::clsSezione& s = sezione();
         QCOMPARE(FormatoFigura(s.fyd(), QStringLiteral("0.00")), QStringLiteral("391,30"));
-        QCOMPARE(e->Label14[12]->text(), QStringLiteral("255,56 mmq"));
-        QCOMPARE(e->Label14[14]->text(), QStringLiteral("450,00 mmq"));
-        QCOMPARE(e->Label14[17]->text(), QStringLiteral("Passo staffe < 12 Fmin = 192,00 mm"));
-        QCOMPARE(e->Label14[18]->text(), QStringLiteral("Passo staffe > Fmax/4 = 4,00 mm"));
-        QCOMPARE(e->Label14[10]->text(), QStringLiteral("376,00 mm"));
-        QVERIFY(e->Option2->isChecked());
-        QVERIFY(e->Option2->isEnabled());
-        QVERIFY(!e->Option1->isEnabled());
-        QCOMPARE(e->Text4[1]->text(), FormatoFigura(1.4 / 450, QStringLiteral("0.000000")));
+        QCOMPARE(Label14(e, 12)->text(), QStringLiteral("255,56 mmq"));
+        QCOMPARE(Label14(e, 14)->text(), QStringLiteral("450,00 mmq"));
+        QCOMPARE(Label14(e, 17)->text(), QStringLiteral("Passo staffe < 12 Fmin = 192,00 mm"));
+        QCOMPARE(Label14(e, 18)->text(), QStringLiteral("Passo staffe > Fmax/4 = 4,00 mm"));
+        QCOMPARE(Label14(e, 10)->text(), QStringLiteral("376,00 mm"));
+        QVERIFY(Option2(e)->isChecked());
+        QVERIFY(Option2(e)->isEnabled());
+        QVERIFY(!Option1(e)->isEnabled());
+        QCOMPARE(Text4(e, 1)->text(), FormatoFigura(1.4 / 450, QStringLiteral("0.000000")));
 
-        QTest::mouseClick(e->Option2, Qt::LeftButton);
-        QCOMPARE(e->Label14[17]->text(), QStringLiteral("Passo staffe < 12 Fmin = ") +
+        QTest::mouseClick(Option2(e), Qt::LeftButton);
+        QCOMPARE(Label14(e, 17)->text(), QStringLiteral("Passo staffe < 12 Fmin = ") +
                                              due(s.passoStaffeMaxNorm()) + QStringLiteral(" mm"));
-        QCOMPARE(e->Label14[18]->text(), QStringLiteral("Passo staffe > Fmax/4 = ") +
+        QCOMPARE(Label14(e, 18)->text(), QStringLiteral("Passo staffe > Fmax/4 = ") +
                                              due(s.passoStaffeMinNorm()) + QStringLiteral(" mm"));
         QCOMPARE(s.TipoSezione(), std::string("Pilastro"));
 
         // While the fields are modified a click changes nothing.
         Digita(campo("Text1(13)"), QStringLiteral("2000"));
-        e->Label14[12]->setText(QStringLiteral("segno"));
-        e->Option1->setEnabled(true);
-        QTest::mouseClick(e->Option1, Qt::LeftButton);
-        QCOMPARE(e->Label14[12]->text(), QStringLiteral("segno"));
+        Label14(e, 12)->setText(QStringLiteral("segno"));
+        Option1(e)->setEnabled(true);
+        QTest::mouseClick(Option1(e), Qt::LeftButton);
+        QCOMPARE(Label14(e, 12)->text(), QStringLiteral("segno"));
         QCOMPARE(s.TipoSezione(), std::string("Pilastro"));
     }
 
@@ -488,13 +488,13 @@ private slots:
     void area_senza_stringa_registrata_com_e()
     {
         frmSezione* e = editorDiProva(1, {"Text1(8)=", "Text1(9)=500", "Text1(18)=", "Text1(19)=120"});
-        QCOMPARE(e->Text1[9]->text(), QStringLiteral("500"));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QCOMPARE(Text1(e, 9)->text(), QStringLiteral("500"));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
-        QCOMPARE(e->Text1[8]->text(), QStringLiteral("0"));
-        QCOMPARE(e->Text1[9]->text(), QStringLiteral("500"));
-        QCOMPARE(e->Text1[18]->text(), QStringLiteral("0"));
-        QCOMPARE(e->Text1[19]->text(), QStringLiteral("120"));
+        QCOMPARE(Text1(e, 8)->text(), QStringLiteral("0"));
+        QCOMPARE(Text1(e, 9)->text(), QStringLiteral("500"));
+        QCOMPARE(Text1(e, 18)->text(), QStringLiteral("0"));
+        QCOMPARE(Text1(e, 19)->text(), QStringLiteral("120"));
         QCOMPARE(sezione().As_sup(), 500.0);
         QCOMPARE(sezione().As_supY(), 120.0);
         QCOMPARE(sezione().stringaAs_sup(), std::string("0"));
@@ -506,9 +506,9 @@ private slots:
         frmSezione* e =
             editorDiProva(2, {"Text1(1)=900", "Text1(24)=250", "Text1(25)=120", "Text1(12)=40",
                               "Text1(13)=12,5", "Text1(23)=Trave 7", "Text2(1)=35", "txtSLE(1)=0,8"});
-        Digita(e->Text9[1], QStringLiteral("10"));
-        Digita(e->Text9[2], QStringLiteral("4"));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        Digita(Text9(e, 1), QStringLiteral("10"));
+        Digita(Text9(e, 2), QStringLiteral("4"));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
         const auto& s = dynamic_cast<const kalvora10::clsSezT&>(sezione());
         QCOMPARE(s.Base(), 900.0);
@@ -527,8 +527,8 @@ private slots:
         QCOMPARE(s.DeltaN(), 1.0);
         QCOMPARE(s.DeltaX(), 1.0);
         // T rule values use the web width and the T area.
-        QCOMPARE(e->Label14[3]->text(), due(0.0013 * 250 * 460) + QStringLiteral(" mmq"));
-        QCOMPARE(e->Label14[14]->text(),
+        QCOMPARE(Label14(e, 3)->text(), due(0.0013 * 250 * 460) + QStringLiteral(" mmq"));
+        QCOMPARE(Label14(e, 14)->text(),
                  due(0.003 * ((500 - 120) * 250 + 120 * 900)) + QStringLiteral(" mmq"));
     }
 
@@ -538,7 +538,7 @@ private slots:
     void guasto_di_validazione_non_tocca_la_sezione()
     {
         frmSezione* e = editorDiProva(1, {"Text1(1)=abc"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         QCOMPARE(m_guardia->visti().first().titolo, QStringLiteral("Controllo Dati Sezione e Materiali"));
         QCOMPARE(m_guardia->visti().first().testo,
@@ -549,9 +549,9 @@ private slots:
         m_guardia->azzera();
 
         // A stirrup fault: its own box only.
-        Digita(e->Text1[1], QStringLiteral("300"));
-        Digita(e->Text9[3], QStringLiteral("x"));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        Digita(Text1(e, 1), QStringLiteral("300"));
+        Digita(Text9(e, 3), QStringLiteral("x"));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         QCOMPARE(m_guardia->visti().first().titolo, QStringLiteral("Controllo Dati"));
         m_guardia->azzera();
@@ -561,21 +561,21 @@ private slots:
     void dominio_che_fallisce_lascia_le_altre_verifiche()
     {
         frmSezione* e = editorDiProva(1);
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         verificaRiuscita(e);
-        QList<QLabel*> etichette{e->lblSLE[0], e->Label6,  e->Label8,  e->Label21, e->Label22, e->Label24,
-                                 e->Label25,   e->Label27, e->Label28, e->Label29, e->Label31};
+        QList<QLabel*> etichette{lblSLE(e, 0), Label6(e),  Label8(e),  Label21(e), Label22(e), Label24(e),
+                                 Label25(e),   Label27(e), Label28(e), Label29(e), Label31(e)};
         QStringList prima;
         for (QLabel* l : etichette)
             prima << l->text();
-        for (QLineEdit* c : {e->Text9[4], e->Text9[5], e->Text4[1], e->Text4[2], e->Text4[3]})
+        for (QLineEdit* c : {Text9(e, 4), Text9(e, 5), Text4(e, 1), Text4(e, 2), Text4(e, 3)})
             prima << c->text();
 
         // The ultimate steel strain equal to the yield strain leaves the sweep without its
         // first region.
         const double eps_yd = (450.0 / 1.15) / 210000.0;
-        Digita(e->Materiali->Text3[5], FormatoSemplice(eps_yd));
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        Digita(Text3(e, 5), FormatoSemplice(eps_yd));
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         const DialogoVisto d = m_guardia->visti().first();
         QCOMPARE(d.titolo, QStringLiteral("Calcolo Dominio di Rottura"));
@@ -588,12 +588,12 @@ private slots:
         QStringList dopo;
         for (QLabel* l : etichette)
             dopo << l->text();
-        for (QLineEdit* c : {e->Text9[4], e->Text9[5], e->Text4[1], e->Text4[2], e->Text4[3]})
+        for (QLineEdit* c : {Text9(e, 4), Text9(e, 5), Text4(e, 1), Text4(e, 2), Text4(e, 3)})
             dopo << c->text();
         QCOMPARE(dopo, prima);
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
-        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+        QVERIFY(Command8(e)->isEnabled());
+        QCOMPARE(ListView1(e)->topLevelItemCount(), 0);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -601,7 +601,7 @@ private slots:
     void fyk_zero_rifiutato_dal_controllo_dati()
     {
         frmSezione* e = editorDiProva(1, {"Text3(1)=0"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         const DialogoVisto d = m_guardia->visti().first();
         QCOMPARE(d.titolo, QStringLiteral("Controllo Dati Sezione e Materiali"));
@@ -609,12 +609,12 @@ private slots:
         QVERIFY2(d.testo.startsWith(QStringLiteral("Inserire Resistenza a snervamento")), qPrintable(d.testo));
         QVERIFY2(d.testo.endsWith(QStringLiteral(" > 0.")), qPrintable(d.testo));
         m_guardia->azzera();
-        QCOMPARE(e->SSTab1->currentIndex(), int{frmSezione::kPaginaMateriali});
-        QCOMPARE(e->Materiali->Text3[1]->selectedText(), QStringLiteral("0"));
+        QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaMateriali});
+        QCOMPARE(Text3(e, 1)->selectedText(), QStringLiteral("0"));
         QCOMPARE(Lavoro().SezRettCorrente->fyk(), 450.0);
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
-        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+        QVERIFY(Command8(e)->isEnabled());
+        QCOMPARE(ListView1(e)->topLevelItemCount(), 0);
     }
 
     // Zero partial factors and a zero steel modulus are registered as 1, 1 and 210000, and the run
@@ -622,7 +622,7 @@ private slots:
     void fattori_nulli_registrati_come_1_e_210000()
     {
         frmSezione* e = editorDiProva(1, {"Text2(3)=0", "Text3(2)=0", "Text3(3)=0"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QVERIFY2(m_guardia->visti().isEmpty(), qPrintable(m_guardia->elenco()));
         const auto& s = *Lavoro().SezRettCorrente;
         QCOMPARE(s.gammaC(), 1.0);
@@ -636,7 +636,7 @@ private slots:
     void fyk_minima_finisce_con_un_messaggio()
     {
         frmSezione* e = editorDiProva(1, {"Text3(1)=1e-305"});
-        QTest::mouseClick(e->Command8, Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
         QCOMPARE(m_guardia->visti().size(), 1);
         const DialogoVisto d = m_guardia->visti().first();
         QCOMPARE(d.titolo, QStringLiteral("Registra Dati"));
@@ -644,8 +644,8 @@ private slots:
         QCOMPARE(d.testo, QStringLiteral("Errore nell'esecuzione della DLL Sondrel\nOverflow"));
         m_guardia->azzera();
         QCOMPARE(e->DatiModificati, std::int16_t{1});
-        QVERIFY(e->Command8->isEnabled());
-        QCOMPARE(e->ListView1->topLevelItemCount(), 0);
+        QVERIFY(Command8(e)->isEnabled());
+        QCOMPARE(ListView1(e)->topLevelItemCount(), 0);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -671,10 +671,10 @@ private slots:
         m_editor = EditorSu(1);
         frmSezione* e = m_editor.get();
         for (int giro = 1; giro <= 3; ++giro) {
-            e->Command8->setEnabled(true);
+            Command8(e)->setEnabled(true);
             QElapsedTimer t;
             t.start();
-            QTest::mouseClick(e->Command8, Qt::LeftButton);
+            QTest::mouseClick(Command8(e), Qt::LeftButton);
             const double totale = static_cast<double>(t.nsecsElapsed()) / 1e6;
             verificaRiuscita(e);
             qInfo(

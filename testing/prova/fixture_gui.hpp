@@ -2,6 +2,7 @@
 // Shared pieces of the editor and main-window tests (Qt Test, offscreen platform):
 // - GuardiaModale (prova/guardia_modale.hpp), the watchdog for modal dialogs;
 // - ContaBeep, which counts the editor's beeps while it lives;
+// - the editor's controls by their object names (prova/controlli_editor.hpp);
 // - helpers that show a window and wait until it is active (focus needs an active window), that
 //   prepare the manager with sections of both kinds, open an editor on one of them as the
 //   application does, and type into fields as the user does.
@@ -17,6 +18,7 @@
 #include "graphics/SuperficieDominio.hpp"
 #include "kalvora10/kalvora10.hpp"
 #include "model/materiali.hpp"
+#include "prova/controlli_editor.hpp"
 #include "prova/guardia_modale.hpp"
 #include "prova/sezione_lavoro.hpp"
 #include "shell/ModSondrel.hpp"
@@ -160,7 +162,7 @@ inline std::unique_ptr<frmSezione> EditorSu(int p)
     auto e = std::make_unique<frmSezione>(Lavoro(), tipo);
     (tipo == kSezioneT ? ModSondrel::EditorT : ModSondrel::EditorRett) = e.get();
     RendiCorrente(p);
-    e->lblSezTot->setText(QString::number(Lavoro().Gestore().Sezioni()->Count()));
+    lblSezTot(e)->setText(QString::number(Lavoro().Gestore().Sezioni()->Count()));
     e->MostraSezione(p);
     if (!mostraAttiva(e.get()))
         qWarning("finestra non attiva");
@@ -171,8 +173,8 @@ inline std::unique_ptr<frmSezione> EditorSu(int p)
 // was shown (as any edit would).
 inline void Registra(frmSezione* e)
 {
-    e->Command8->setEnabled(true);
-    QTest::mouseClick(e->Command8, Qt::LeftButton);
+    Command8(e)->setEnabled(true);
+    QTest::mouseClick(Command8(e), Qt::LeftButton);
 }
 
 } // namespace sondrel::prova

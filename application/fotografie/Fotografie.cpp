@@ -1,4 +1,4 @@
-#include "shell/Fotografie.hpp"
+#include "fotografie/Fotografie.hpp"
 
 #include <QApplication>
 #include <QDir>

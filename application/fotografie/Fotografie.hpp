@@ -1,5 +1,6 @@
 #pragma once
-// Developer mode that renders the windows to PNG files for the manual and the documentation.
+// Developer mode that renders the windows to PNG files for the manual and the documentation; linked
+// into the program only, outside the window layers.
 // Not a user option: it runs only when the environment variable SONDREL_SCREENSHOT_DIR names a
 // folder; SONDREL_SCREENSHOT may list the shots to take (comma-separated, default all of them).
 // When done the program closes with exit status 0, or 1 when a shot could not be written.

@@ -1,0 +1,64 @@
+#pragma once
+// The "S.L.U. Normale + Flessione" page of the section editor: the domain steps, and the
+// interaction domains about y and z with their point lists and the verdict drawn under them.
+
+#include <QWidget>
+#include <string>
+
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+class QTreeWidget;
+
+namespace kalvora10 {
+class clsSezione;
+}
+
+namespace sondrel {
+
+class FiltroTasti;
+class SuperficieDominio;
+
+class PaginaFlessione : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaFlessione(QWidget* parent = nullptr);
+
+    // The neutral-axis step Dxn and the integration slice DX, mm (0 when not a number).
+    double Dxn() const;
+    double DX() const;
+
+    // The heading and the plot tabs of the registered actions: one domain, or two under a moment
+    // Mz (biaxial bending).
+    void MostraPiani(bool deviata);
+    // The plot of a direction ("Y" or "Z") in front.
+    void MostraPiano(const std::string& Direz);
+    // The domain of a direction drawn with its point list (the domain already computed). A fault
+    // while drawing raises; the plot keeps what it has.
+    void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezione);
+    // The face of the verdicts under both plots: Courier New 12.
+    void CarattereVerdetto();
+    // The verdict drawn under the plot of a direction; a fault while drawing raises.
+    void DisegnaVerdetto(const QString& verdetto, const std::string& Direz);
+
+    // True when no verification has filled the plots since they were last cleared.
+    bool Vuota() const;
+    // Plots and lists emptied.
+    void Pulisci();
+
+private:
+    SuperficieDominio& superficie(const std::string& Direz) const;
+
+    FiltroTasti* m_tasti = nullptr;
+    QGroupBox* FrameSLU = nullptr;
+    QLineEdit* Text5_0 = nullptr; // heading line, Text5(0)
+    QLineEdit* Text6 = nullptr;   // neutral-axis step Dxn, mm
+    QLineEdit* Text7 = nullptr;   // integration slice DX, mm
+    QTabWidget* SSTab2 = nullptr;
+    SuperficieDominio* Picture6 = nullptr; // domain plot about y (millimetre surface)
+    SuperficieDominio* Picture7 = nullptr; // domain plot about z
+    QTreeWidget* ListView1 = nullptr;      // domain points about y (Nrd, Mrd)
+    QTreeWidget* ListView2 = nullptr;      // domain points about z
+};
+
+} // namespace sondrel
