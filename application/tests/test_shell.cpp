@@ -607,6 +607,7 @@ private slots:
     void screenshot_mode_knows_its_shots()
     {
         QVERIFY(NomiFotografie().contains(QStringLiteral("principale")));
+        QVERIFY(NomiFotografie().contains(QStringLiteral("campo-rifiutato")));
     }
 
     // Qt's own texts in Italian once the program has loaded Qt's translation: the standard
