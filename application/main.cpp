@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sondrel"));
     kalvora10::ImpostaNotifica(std::make_shared<sondrel::NotificaQt>());
+    sondrel::ModSondrel::CaricaTraduzioniQt();
 
     sondrel::frmMain* finestra = sondrel::ModSondrel::Avvio();
     sondrel::PreparaFotografie(finestra);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 mode=${1:-build}
 packages=(build-essential cmake g++ git pkg-config libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-          nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation)
+          nlohmann-json3-dev qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation)
 if [ "$mode" = run ]; then
   packages+=(xvfb xauth)
 fi

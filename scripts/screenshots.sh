@@ -57,13 +57,20 @@ shot_avvio() { program_shot avvio; }
 # The main window with the rectangular and the T editor open on their example sections.
 shot_principale() { program_shot principale; }
 
+# The rectangular editor refusing a stirrup spacing of 0, its check's message over it.
+shot_campo_rifiutato() { program_shot campo-rifiutato; }
+
+# A design run going on and finished, then the shear and ductility pages of the designed section
+# verified with one click (progetto-durante, progetto-dopo, progetto-taglio, progetto-duttilita).
+shot_progetto() { test_shot gui_test_progetto_editor istantanee_progetto; }
+
 # Every tab page of both editors after a verification run (editor-rett-N.png, editor-t-N.png).
 shot_editor() { test_shot gui_test_risultati istantanee_pagine; }
 
 # The interaction domain of the 300 × 500 example beam (dominio-300x500.png).
 shot_dominio() { test_shot gui_test_grafico_dominio schermata_della_trave_300x500; }
 
-SHOTS=(avvio principale editor dominio)
+SHOTS=(avvio principale campo_rifiutato editor dominio progetto)
 
 # ------------------------------------------------------------------------------------------------
 

@@ -42,6 +42,12 @@ inline void ColoraSfondo(QLabel* etichetta, const QColor& colore)
     etichetta->setAutoFillBackground(true);
 }
 
+// The background of a label no verdict has painted: the window's own colour.
+inline void SfondoNeutro(QLabel* etichetta)
+{
+    ColoraSfondo(etichetta, QApplication::palette().color(QPalette::Active, QPalette::Window));
+}
+
 // Background colour a label shows.
 inline QColor SfondoDi(const QLabel* etichetta)
 {

@@ -136,6 +136,18 @@ QString MessaggioApertura(int codice, const QString& target)
     }
 }
 
+namespace {
+
+// The file or the address a failed opening was about, as the last line of its message.
+QString nomeBersaglio(const QString& target)
+{
+    if (IndirizzoWeb(target))
+        return QStringLiteral("\n\nIndirizzo: ") + target;
+    return QStringLiteral("\n\nFile: ") + QDir::toNativeSeparators(PercorsoFile(target));
+}
+
+} // namespace
+
 void ApriDocumento(const QString& target)
 {
     PuntatoreOccupato puntatore;
@@ -159,11 +171,13 @@ void ApriDocumento(const QString& target)
     }
     puntatore.rilascia();
 
+    // Each message names what could not be opened, so that the user can open it another way.
     if (errore)
         messaggio(QStringLiteral("Impossibile aprire il file associato.\nNessun Programma installato "
-                                 "in Windows è in grado di aprire il file suddetto."));
+                                 "in Windows è in grado di aprire il file suddetto.") +
+                  nomeBersaglio(target));
     if (codice <= 32)
-        messaggio(MessaggioApertura(codice, target));
+        messaggio(MessaggioApertura(codice, target) + nomeBersaglio(target));
 }
 
 } // namespace sondrel

@@ -51,7 +51,9 @@ QString PercorsoGuida();
 // Opens a document or an address. A file path that names no existing file: beep and the
 // three-line "Il file specificato:" message, the desktop is not asked. A call that throws: the
 // "Impossibile aprire il file associato." message, then the message of code 0. A code of 32 or
-// less: its message. Success: no message. Shows the busy pointer meanwhile.
+// less: its message. Each of these messages ends naming the file ("File: " and its full path) or
+// the address ("Indirizzo: " and the address). Success: no message. Shows the busy pointer
+// meanwhile.
 void ApriDocumento(const QString& target);
 
 } // namespace sondrel

@@ -45,6 +45,8 @@ QLineEdit* CampoTesto(QLineEdit* campo, const QString& nome, StatoCampo stato, i
             pal.setColor(gruppo, QPalette::Text, kTestoBloccato);
         }
         campo->setReadOnly(true);
+        // Tab passes it by; a click still reaches it, to select and copy the value.
+        campo->setFocusPolicy(Qt::ClickFocus);
     }
     campo->setPalette(pal);
     campo->setEnabled(stato != StatoCampo::Disabilitato);

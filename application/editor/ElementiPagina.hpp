@@ -21,7 +21,7 @@ QFont FontCourier(double punti);
 
 enum class StatoCampo {
     Modificabile, // editable: blue text on the field colour
-    Bloccato,     // locked: shows a result, takes no typing, grey
+    Bloccato,     // locked: shows a result, takes no typing, grey; Tab passes it by
     Disabilitato, // disabled: fixed or written by the program only, grey
 };
 

@@ -1,5 +1,6 @@
 #include "editor/Messaggi.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
@@ -51,6 +52,10 @@ Risposta DomandaSiNoAnnulla(QWidget* genitore, const QString& testo)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, genitore);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
+    // The answers in Italian whether or not Qt's translation is there.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;

@@ -46,7 +46,8 @@ void frmSezione::PosizioneCambiata()
         if (i < n && m_lavoro.Cerca(i + 1, +1, m_tipo) != 0)
             Command5->setEnabled(true);
     }
-    m_risultati->MostraAmbito(piuSezioni);
+    // The extended report is of the current section only: its scope stays hidden.
+    m_risultati->MostraAmbito(piuSezioni && !m_risultati->Relazione());
 }
 
 bool frmSezione::domandaModifiche(const QString& chiusura, bool verifica)
@@ -86,10 +87,11 @@ void frmSezione::Command3_Click()
         const int N = m_lavoro.NumeroSezioni();
         AggiornaNumeroSezioni(static_cast<std::int16_t>(N));
         MostraSezione(N);
+        // The new section has not been verified: nothing of the previous one stays on show.
+        PulisciEsiti();
         SSTab1->setCurrentIndex(kPaginaDati);
         m_dati->Seleziona(1);
-        DatiModificati = 0;
-        Command8->setEnabled(false);
+        nessunaModifica();
     });
 }
 
@@ -116,11 +118,12 @@ void frmSezione::spostaSezione(int passo)
         EseguiProtetto(this, passo < 0 ? QStringLiteral("Indietro") : QStringLiteral("Avanti"), [&] {
             rendiCorrente(static_cast<std::int16_t>(p));
             MostraSezione(p);
+            // Outcomes of the section left behind go; the verification below shows this one's.
+            PulisciEsiti();
         });
     if (!mostrata)
         return;
-    DatiModificati = 0;
-    Command8->setEnabled(false);
+    nessunaModifica();
 
     // The section reached is verified when its data pass the checks (no message otherwise: the
     // faulty field is already in front). Its registration values are shown as well, so every

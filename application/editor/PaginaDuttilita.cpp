@@ -177,6 +177,9 @@ PaginaDuttilita::PaginaDuttilita(bool sezioneT, QWidget* parent) : QWidget(paren
     gp->setColumnStretch(1, 1);
     gp->setRowStretch(6, 1);
 
+    for (int i : {1, 3, 5, 7, 10, 12, 14, 16, 17, 18})
+        m_valoriVuoti[i] = Label14[i]->text();
+
     m_regole = new QButtonGroup(this);
     m_regole->addButton(Option1);
     m_regole->addButton(Option2);
@@ -267,6 +270,20 @@ void PaginaDuttilita::MostraRequisiti(const RequisitiNorma& q)
                     QStringLiteral("= ") + FormatoFigura(q.passoStaffe.valore, QStringLiteral("0")) +
                         QStringLiteral(" mm"),
                     Label31, q.passoStaffe);
+}
+
+void PaginaDuttilita::PulisciEsiti()
+{
+    for (int i = 1; i <= 3; ++i)
+        Text4[i]->clear();
+    for (QLabel* valore : {Label21, Label25, Label28, Label29})
+        valore->clear();
+    for (QLabel* verdetto : {Label22, Label24, Label27, Label31}) {
+        verdetto->clear();
+        SfondoNeutro(verdetto);
+    }
+    for (int i : {1, 3, 5, 7, 10, 12, 14, 16, 17, 18})
+        Label14[i]->setText(m_valoriVuoti[i]);
 }
 
 } // namespace sondrel

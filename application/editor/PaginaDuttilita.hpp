@@ -49,6 +49,9 @@ public:
 
     // The four code checks: values and verdicts.
     void MostraRequisiti(const RequisitiNorma& q);
+    // Every outcome of the page cleared: the ratios and the four code checks emptied, the rule
+    // values back to their blank figures ("000,00 mmq").
+    void PulisciEsiti();
 
 signals:
     // A user click on a panel's option (also on the one already selected): true for beams.
@@ -59,6 +62,7 @@ private:
     QButtonGroup* m_regole = nullptr; // Option1 / Option2
     QLineEdit* Text4[4] = {};         // 1 ρmin, 2 ρcom, 3 ρmax
     QLabel* Label14[19] = {};         // rule captions (even) and values (1, 3, 5, 7, 10, 12, 14, 16, 17, 18)
+    QString m_valoriVuoti[19];        // the rule values' blank figures, as first shown
     QRadioButton* Option1 = nullptr;  // "Armatura Minima Travi c.a."
     QRadioButton* Option2 = nullptr;  // "Armatura Minima Pilastri c.a."
     QGroupBox* FrameTravi = nullptr;

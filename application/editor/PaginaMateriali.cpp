@@ -317,8 +317,10 @@ PaginaMateriali::PaginaMateriali(QWidget* parent) : QWidget(parent)
         m_tasti->installa(Text3[i], FiltroTasti::Regola::Numero);
     }
     connect(m_tasti, &FiltroTasti::invio, this, &PaginaMateriali::invioInCampo);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &PaginaMateriali::classeClsScelta);
-    connect(Combo2, &QComboBox::currentIndexChanged, this, &PaginaMateriali::classeAcciaioScelta);
+    // Every pick of the user runs its handling, the class already shown included; the fills of
+    // the program run it themselves (posizionaCombo1, posizionaCombo2).
+    connect(Combo1, &QComboBox::activated, this, &PaginaMateriali::classeClsScelta);
+    connect(Combo2, &QComboBox::activated, this, &PaginaMateriali::classeAcciaioScelta);
     Combo1->installEventFilter(this);
     Combo2->installEventFilter(this);
 }
@@ -502,18 +504,14 @@ void PaginaMateriali::scriviAcciaio(int i, const QString& testo)
 
 void PaginaMateriali::posizionaCombo1(int indice)
 {
-    if (Combo1->currentIndex() != indice)
-        Combo1->setCurrentIndex(indice); // currentIndexChanged runs the handling
-    else
-        classeClsScelta();
+    Combo1->setCurrentIndex(indice);
+    classeClsScelta();
 }
 
 void PaginaMateriali::posizionaCombo2(int indice)
 {
-    if (Combo2->currentIndex() != indice)
-        Combo2->setCurrentIndex(indice);
-    else
-        classeAcciaioScelta();
+    Combo2->setCurrentIndex(indice);
+    classeAcciaioScelta();
 }
 
 // ---- Filling from the section ------------------------------------------------------------------

@@ -40,6 +40,9 @@ PaginaRisultati::PaginaRisultati(QWidget* parent) : QWidget(parent)
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setFont(FontCourier(8));
+    // The report is the program's own writing: it can be selected and copied, not typed into.
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* scelta = new QHBoxLayout;
     scelta->setSpacing(10);

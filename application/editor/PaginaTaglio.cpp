@@ -200,6 +200,17 @@ void PaginaTaglio::PulisciVerdetto()
     Label19[4]->clear();
 }
 
+void PaginaTaglio::PulisciEsiti()
+{
+    Text8[2]->clear();
+    for (int i : {4, 5})
+        ScriviBloccato(Text9[i], QString());
+    for (int i = 1; i <= 4; ++i) {
+        Label19[i]->clear();
+        SfondoNeutro(Label19[i]);
+    }
+}
+
 ValoreCampo PaginaTaglio::Valore(int i) const
 {
     if (i < 1 || i > 3)

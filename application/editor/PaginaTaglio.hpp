@@ -44,6 +44,9 @@ public:
     void MostraTaglio(double Vrsd, double Vrcd, double Vrd, double Ved, bool verifica);
     // The verdict with stirrups cleared.
     void PulisciVerdetto();
+    // Every outcome of the page cleared: Ved, the check without stirrups, Vrsd, Vrcd and the
+    // check with stirrups (the stirrup fields stay as they are).
+    void PulisciEsiti();
 
     // Stirrup field i (1 diameter, 2 legs, 3 spacing) as the data checks read it, and its text
     // selected in front of the user.

@@ -173,6 +173,10 @@ void ProgettoEditor::Esegui()
     if (frmSezione* ed = editor()) {
         // The step buttons as the position asks, now that nothing holds them.
         ed->RinfrescaPosizione();
+        // Whatever the run laid is unverified: the outcomes of the bars it replaced go, and one
+        // click of "Registra Dati e Verifica" verifies the designed section.
+        if (esito.fine != FineProgetto::RegistrazioneRifiutata)
+            ed->DopoProgetto();
         // An error raised by a library member (or a domain that could not be computed) ends the
         // run without a log line of its own: its text is shown as every library failure is.
         if (esito.fine == FineProgetto::CalcoloFallito && !esito.msg.empty())

@@ -13,7 +13,10 @@
 // - while the run goes on, nothing else can be started from the editor: its commands, its tab
 //   bar and its fields are disabled, and given back as they were when the run ends; the other
 //   editor cannot start a second run meanwhile, and whatever it does, the manager's members of
-//   the run keep acting on the run's section.
+//   the run keep acting on the run's section;
+// - when a run that registered the section ends (completed or stopped), the editor clears every
+//   outcome shown (they belong to the bars the run replaced) and waits, modified, for one click
+//   of "Registra Dati e Verifica" to verify the designed section.
 //
 // The driver outlives its editor while a run is on the stack: closing the editor during a run
 // stops the run at its next check, and deleting it leaves the run to end without touching any

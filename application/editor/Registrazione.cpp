@@ -62,6 +62,9 @@ void frmSezione::RegistraDati(bool& Procedi)
         copiaCampiInSezione(s);
         mostraValoriRegistrati(s);
     });
+    // What the user typed is in the section now, whatever the verification makes of it.
+    if (Procedi)
+        m_modificheUtente = false;
 }
 
 void frmSezione::copiaCampiInSezione(kalvora10::clsSezione& s)

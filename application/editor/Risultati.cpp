@@ -185,8 +185,7 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
     if (C > 0) {
         rendiCorrente(static_cast<std::int16_t>(C));
         MostraSezione(C);
-        Command8->setEnabled(false);
-        DatiModificati = 0;
+        nessunaModifica();
     }
     return true;
 }

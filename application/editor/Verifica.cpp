@@ -76,10 +76,8 @@ void frmSezione::Verifica(bool& Procedi)
             Procedi = EseguiProtetto(this, QStringLiteral("Risultati Verifiche"),
                                      [&] { completo = scriviRisultati(); });
             // The all-sections table leaves the editor on a section that stopped it, modified.
-            if (Procedi && completo) {
-                DatiModificati = 0;
-                Command8->setEnabled(false);
-            }
+            if (Procedi && completo)
+                nessunaModifica();
         }
         m_esito.reset();
     }
@@ -265,6 +263,15 @@ void frmSezione::PulisciVerifiche()
         return; // no verification has filled the displays since they were last cleared
     m_flessione->Pulisci();
     m_taglio->PulisciVerdetto();
+    m_risultati->Pulisci();
+}
+
+void frmSezione::PulisciEsiti()
+{
+    m_flessione->Pulisci();
+    m_taglio->PulisciEsiti();
+    m_fessure->AzzeraEsito();
+    m_duttilita->PulisciEsiti();
     m_risultati->Pulisci();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <string>
 
@@ -39,6 +40,8 @@ frmSezione::frmSezione(StatoLavoro& lavoro, std::int32_t tipo, QWidget* parent)
     collegaEventi();
     Form_Load();
     CollegaProgettoArmature(*this);
+    // A new window shows no outcome until a verification of its own.
+    PulisciEsiti();
 }
 
 frmSezione::~frmSezione() = default;
@@ -161,7 +164,7 @@ bool frmSezione::event(QEvent* evento)
 
 void frmSezione::closeEvent(QCloseEvent* evento)
 {
-    // Unregistered changes are dropped without a question; the sections stay in Sezioni.
+    // The sections stay in Sezioni; "Esci" has asked about the user's changes already.
     m_lavoro.Rilascia(m_tipo);
     evento->accept();
     emit chiuso(m_tipo);
@@ -169,6 +172,11 @@ void frmSezione::closeEvent(QCloseEvent* evento)
 
 void frmSezione::Command9_Click()
 {
+    // Changes the user made and did not register: register them first, drop them, or stay. The
+    // program's own fills (an example section nobody typed into) are left without a word.
+    if (m_modificheUtente &&
+        !domandaModifiche(QStringLiteral("Registrare Modifiche prima di uscire?"), false))
+        return;
     if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cornice->close(); // the frame closes its editor first
     else
@@ -181,6 +189,7 @@ void frmSezione::Command7_Click() { ApriDocumento(PercorsoGuida()); }
 
 void frmSezione::compilaTextDatiSezione()
 {
+    const QScopedValueRollback compilazione(m_compilazioni, m_compilazioni + 1);
     const std::shared_ptr<kalvora10::clsSezione> sezione = m_lavoro.SezioneCorrente(m_tipo);
     m_dati->Compila(sezione.get());
     // Crack-width coefficients: a stored 0 leaves the field as it was; W.lim is the editor's own.
@@ -190,12 +199,14 @@ void frmSezione::compilaTextDatiSezione()
 
 void frmSezione::compilaTextMateriali()
 {
+    const QScopedValueRollback compilazione(m_compilazioni, m_compilazioni + 1);
     if (const auto sezione = m_lavoro.SezioneCorrente(m_tipo))
         m_materiali->compilaTextMateriali(*sezione);
 }
 
 void frmSezione::compilaTextStaffe()
 {
+    const QScopedValueRollback compilazione(m_compilazioni, m_compilazioni + 1);
     const auto sezione = m_lavoro.SezioneCorrente(m_tipo);
     m_taglio->Compila(sezione.get());
 }
@@ -210,8 +221,24 @@ void frmSezione::CalcolaAreaSez()
 void frmSezione::passoModificato()
 {
     DatiModificati = 1;
+    if (m_compilazioni == 0)
+        m_modificheUtente = true;
     Command8->setEnabled(true);
     PulisciVerifiche();
+}
+
+void frmSezione::nessunaModifica()
+{
+    DatiModificati = 0;
+    m_modificheUtente = false;
+    Command8->setEnabled(false);
+}
+
+void frmSezione::DopoProgetto()
+{
+    PulisciEsiti();
+    DatiModificati = 1;
+    Command8->setEnabled(true);
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------

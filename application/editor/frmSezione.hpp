@@ -92,6 +92,14 @@ public:
     // Clears the outcome displays of the last verification run (domain plots and lists, the
     // shear verdict with stirrups, the report); nothing when no run has filled the lists.
     void PulisciVerifiche();
+    // Clears every outcome display, whoever wrote it: the domains, the design shear and both
+    // shear checks, the crack width, the ductility ratios, the four code checks, the rule values
+    // and the report. What is left shows no result computed for other data than the fields.
+    void PulisciEsiti();
+    // After a design run that registered the section (completed or stopped): the bars and
+    // stirrups it laid are in the fields and in the section, but no verification has seen them.
+    // Every outcome is cleared and the editor waits, modified, for "Registra Dati e Verifica".
+    void DopoProgetto();
 
     // ---- Registration and verification (Registrazione.cpp, Verifica.cpp) -------------------
     // Validates the fields and copies them into the current section, recomputes its materials,
@@ -143,6 +151,10 @@ public:
 
     // 1 while the fields hold changes not yet registered into the section, else 0.
     std::int16_t DatiModificati = 0;
+    // True while the fields hold changes the user made (typing, a pick from a list) that no
+    // registration has copied into the section yet; the fills of the program do not count.
+    // Leaving with "Esci" asks about these only.
+    bool ModificheUtente() const noexcept { return m_modificheUtente; }
     // Limits of the reinforcement-design run, set when the window is loaded.
     std::int16_t passoStaffeMinProgetto = 0; // smallest stirrup spacing the design may reach, mm
     std::int16_t fStaffeMaxProgetto = 0;     // largest stirrup diameter the design may reach, mm
@@ -185,8 +197,11 @@ private:
     void Form_Load();
     void posizionaPannelloProgetto();
 
-    // The modified step: DatiModificati = 1, "Registra Dati e Verifica" enabled, outcomes cleared.
+    // The modified step: DatiModificati = 1, "Registra Dati e Verifica" enabled, outcomes cleared;
+    // a change made outside the program's fills is the user's.
     void passoModificato();
+    // The fields registered and verified, or just filled from a section: nothing to register.
+    void nessunaModifica();
 
     // Registration and verification.
     void Command8_Click();
@@ -265,6 +280,8 @@ private:
     std::optional<EsitoVerifica> m_esito;
     std::optional<EsitoVerifica> m_esitoSingolo; // of a step run on its own
     QString m_erroreStaffe;
+    int m_compilazioni = 0;         // fills from the section under way
+    bool m_modificheUtente = false; // see ModificheUtente()
 
     // ---- Window-level controls -------------------------------------------------------------
     QLabel* lblTitolo = nullptr;

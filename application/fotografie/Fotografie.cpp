@@ -4,10 +4,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -63,6 +68,56 @@ bool fotoPrincipale(frmMain& finestra, const QDir& cartella)
     return salva(&finestra, cartella, QStringLiteral("principale"));
 }
 
+// The rectangular editor refusing a field: a beam 300 × 500 with stirrups at spacing 0,
+// "Registra Dati e Verifica" pressed, the check's message over the editor. The picture is taken
+// from the screen, so that the message box and the editor under it are in it together.
+bool fotoCampoRifiutato(frmMain& finestra, const QDir& cartella)
+{
+    if (!finestra.Check1[1]->isChecked())
+        finestra.Check1[1]->click();
+    attendi(300);
+    QMdiSubWindow* cornice = finestra.MDIArea->activeSubWindow();
+    QWidget* editor = cornice ? cornice->widget() : nullptr;
+    if (editor == nullptr)
+        return false;
+    cornice->move(12, 12);
+    const auto scrivi = [&](const char* nome, const char* testo) {
+        if (auto* campo = editor->findChild<QLineEdit*>(QString::fromLatin1(nome)))
+            campo->setText(QString::fromUtf8(testo));
+    };
+    scrivi("Text1(1)", "300");
+    scrivi("Text1(2)", "500");
+    scrivi("Text1(10)", "3f16");
+    scrivi("Text1(14)", "90");
+    scrivi("Text1(15)", "80");
+    scrivi("Text9(3)", "0");
+    auto* registra = editor->findChild<QPushButton*>(QStringLiteral("Command8"));
+    if (registra == nullptr)
+        return false;
+    // The page where the spacing was typed.
+    if (auto* pagine = editor->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+        pagine->setCurrentIndex(3);
+    attendi(200);
+
+    bool fatto = false;
+    QTimer::singleShot(600, &finestra, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        const QRect area = cornice->frameGeometry()
+                               .translated(finestra.MDIArea->viewport()->mapToGlobal(QPoint()))
+                               .united(box->frameGeometry())
+                               .adjusted(-4, -4, 4, 4);
+        const QPixmap schermo = box->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const QString file = cartella.filePath(QStringLiteral("campo-rifiutato.png"));
+        fatto = schermo.save(file);
+        std::fprintf(stderr, "%s %s\n", fatto ? "scritto" : "ERRORE scrivendo", qPrintable(file));
+        box->accept();
+    });
+    registra->click();
+    return fatto;
+}
+
 // The main window as it starts, before any section exists.
 bool fotoAvvio(frmMain& finestra, const QDir& cartella)
 {
@@ -76,6 +131,7 @@ const std::vector<Fotografia>& fotografie()
     static const std::vector<Fotografia> elenco{
         {"avvio", &fotoAvvio},
         {"principale", &fotoPrincipale},
+        {"campo-rifiutato", &fotoCampoRifiutato},
     };
     return elenco;
 }

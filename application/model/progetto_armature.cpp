@@ -306,9 +306,21 @@ private:
         return sondrel::Vrd(Vrcd, Vrsd);
     }
 
+    // The stirrups tightened, then written into their fields as the section holds them,
+    // however the tightening ended, so that registering the fields again keeps them.
+    bool taglio()
+    {
+        const double passoIniziale = s().passoStaffe();
+        const double fIniziale = s().fStaffe();
+        const bool avanti = stringiStaffe();
+        if (s().passoStaffe() != passoIniziale || s().fStaffe() != fIniziale)
+            m_guida.CopiaStaffe(s().fStaffe(), s().passoStaffe());
+        return avanti;
+    }
+
     // Stirrups tightened until the shear check is met: the spacing one millimetre at a time down
     // to the smallest the run allows, then the diameter 2 mm at a time up to the largest.
-    bool taglio()
+    bool stringiStaffe()
     {
         if (!continua())
             return false;

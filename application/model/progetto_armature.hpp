@@ -110,7 +110,8 @@ public:
         (void)As;
         (void)stringa;
     }
-    // Writes the stirrups laid by the code minimum (diameter and spacing, mm) into their fields.
+    // Writes the stirrups (diameter and spacing, mm) into their fields: those laid by the code
+    // minimum, then those the shear phase leaves when it changed them.
     virtual void CopiaStaffe(double fStaffe, double passoStaffe)
     {
         (void)fStaffe;

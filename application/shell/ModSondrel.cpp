@@ -1,9 +1,13 @@
 #include "shell/ModSondrel.hpp"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QTabWidget>
-#include <QLabel>
+#include <QTranslator>
 #include <limits>
+#include <memory>
 
 #include "editor/Messaggi.hpp"
 #include "editor/frmSezione.hpp"
@@ -81,6 +85,19 @@ frmSezione* ModSondrel::Editor(StatoLavoro& lavoro, std::int32_t tipo)
         });
     }
     return editor;
+}
+
+bool ModSondrel::CaricaTraduzioniQt()
+{
+    static QPointer<QTranslator> installata;
+    if (installata)
+        return true;
+    auto traduzione = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!traduzione->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(traduzione.get());
+    installata = traduzione.release(); // owned by the application
+    return true;
 }
 
 frmMain* ModSondrel::Avvio()

@@ -36,6 +36,11 @@ public:
     // The editor of a kind on the job, created (not shown) on first use.
     static frmSezione* Editor(StatoLavoro& lavoro, std::int32_t tipo);
 
+    // Qt's own texts in Italian (the buttons of the message boxes, the menus of the text areas):
+    // Qt's translation "qtbase_it" installed once for the program. False when the file is not
+    // there; Qt's English texts then stay, without a word.
+    static bool CaricaTraduzioniQt();
+
     // The start-up procedure: loads and shows the main window (maximised), which owns the job.
     // Returns the main window; it deletes itself when closed.
     static frmMain* Avvio();

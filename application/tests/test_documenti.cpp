@@ -229,10 +229,23 @@ private slots:
         QCOMPARE(m_aperti.size(), 1);
         QCOMPARE(m_sorvegliante->messaggi.size(), 1);
         const Messaggio& m = m_sorvegliante->messaggi.first();
-        QCOMPARE(m.testo, atteso);
+        QCOMPARE(m.testo, atteso + QStringLiteral("\n\nFile: ") + QDir::toNativeSeparators(file));
         QCOMPARE(m.titolo, QStringLiteral("Sondrel"));
         QCOMPARE(m.icona, QMessageBox::NoIcon);
         QCOMPARE(m_beep, 0);
+    }
+
+    void web_page_no_program_can_open_names_the_address()
+    {
+        // The desktop refuses the address (no browser): the message says which page it was.
+        m_codice = CodiceApertura::Sconosciuto;
+        const QString indirizzo = QString::fromUtf8(kIndirizzoFessurazione);
+        ApriDocumento(indirizzo);
+        QCOMPARE(m_aperti, QStringList{indirizzo});
+        QCOMPARE(m_sorvegliante->messaggi.size(), 1);
+        QCOMPARE(m_sorvegliante->messaggi.first().testo,
+                 QStringLiteral("Errore non individuabile nell'apertura del File\n\nIndirizzo: ") +
+                     indirizzo);
     }
 
     void value_31_ends_with_the_last_four_characters_in_capitals_data()
@@ -262,11 +275,14 @@ private slots:
         ApriDocumento(file);
         QCOMPARE(m_aperti.size(), 1);
         QCOMPARE(m_sorvegliante->messaggi.size(), 2);
+        // Both name the file that no program could open.
+        const QString nome = QStringLiteral("\n\nFile: ") + QDir::toNativeSeparators(file);
         QCOMPARE(m_sorvegliante->messaggi[0].testo,
                  QStringLiteral("Impossibile aprire il file associato.\nNessun Programma installato in "
-                                "Windows è in grado di aprire il file suddetto."));
+                                "Windows è in grado di aprire il file suddetto.") +
+                     nome);
         QCOMPARE(m_sorvegliante->messaggi[1].testo,
-                 QStringLiteral("Errore non individuabile nell'apertura del File"));
+                 QStringLiteral("Errore non individuabile nell'apertura del File") + nome);
         for (const Messaggio& m : m_sorvegliante->messaggi)
             QCOMPARE(m.icona, QMessageBox::NoIcon);
         QVERIFY(QApplication::overrideCursor() == nullptr);

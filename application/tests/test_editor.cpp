@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -566,13 +567,18 @@ private slots:
         frmSezione* e = editor(tipo);
         QVERIFY(mostraAttiva(e));
         e->compilaTextDatiSezione();
-        Digita(Text1(e, 1), QStringLiteral("450")); // unregistered: dropped without a question
+        Digita(Text1(e, 1), QStringLiteral("450")); // unregistered: dropped when the answer is No
         bool rilasciata = false;
         QObject::connect(e, &frmSezione::chiuso, e, [&rilasciata, tipo](std::int32_t) {
             rilasciata = Lavoro().SezioneCorrente(tipo) == nullptr;
         });
         QSignalSpy chiuso(e, &frmSezione::chiuso);
+        m_guardia->rispondi(QMessageBox::No);
         QTest::mouseClick(Command9(e), Qt::LeftButton);
+        QCOMPARE(m_guardia->visti().size(), 1);
+        QVERIFY(m_guardia->visti().first().testo.endsWith(
+            QStringLiteral("Registrare Modifiche prima di uscire?")));
+        m_guardia->azzera();
         QCOMPARE(chiuso.count(), 1);
         QCOMPARE(chiuso.at(0).at(0).toInt(), tipo);
         QVERIFY(rilasciata);
@@ -659,6 +665,42 @@ private slots:
         Label6(e)->setText(QStringLiteral("e = 0,000123"));
         QCOMPARE(Label6(e)->testoVisibile(), QStringLiteral("ε = 0,000123"));
         QCOMPARE(Label8(e)->testoVisibile(), QStringLiteral("Δ = 0,00"));
+    }
+
+    // A window just opened on a section shows no verdict: nothing has been verified yet.
+    void finestra_nuova_senza_esiti()
+    {
+        for (const std::int32_t tipo : {kSezioneRettangolare, kSezioneT}) {
+            QCOMPARE(EsitiMostrati(editor(tipo)), QStringList{});
+            SezioneDiProva(tipo);
+            m_editor = EditorSu(Lavoro().Gestore().Sezioni()->Count());
+            QCOMPARE(EsitiMostrati(m_editor.get()), QStringList{});
+        }
+    }
+
+    // Tab goes from field to field passing the locked ones by; a click still selects their value.
+    void tab_salta_i_campi_bloccati()
+    {
+        SezioneDiProva(kSezioneRettangolare);
+        m_editor = EditorSu(1);
+        frmSezione* e = m_editor.get();
+        Text1(e, 1)->setFocus();
+        QSet<QWidget*> raggiunti;
+        for (int k = 0; k < 60; ++k) {
+            QWidget* fuoco = QApplication::focusWidget();
+            QVERIFY(fuoco != nullptr);
+            raggiunti.insert(fuoco);
+            const auto* campo = qobject_cast<QLineEdit*>(fuoco);
+            QVERIFY2(campo == nullptr || !campo->isReadOnly(), qPrintable(fuoco->objectName()));
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        }
+        for (int i : {1, 2, 8, 12})
+            QVERIFY2(raggiunti.contains(Text1(e, i)), qPrintable(QString::number(i)));
+        for (int i = 3; i <= 7; ++i) {
+            QVERIFY(!raggiunti.contains(Text1(e, i)));
+            QTest::mouseClick(Text1(e, i), Qt::LeftButton);
+            QVERIFY(Text1(e, i)->hasFocus());
+        }
     }
 
     // The bar-string field paints exactly what a plain field holding the diameter sign shows,

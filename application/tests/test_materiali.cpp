@@ -282,6 +282,33 @@ private slots:
         QCOMPARE(EtichettaFctm(pagina)->text(), QStringLiteral("N/mm²   = 2,12·ln(1+ fcm/10)"));
     }
 
+    void la_classe_gia_mostrata_scelta_di_nuovo_riscrive_Rck_e_modifica()
+    {
+        // The user typed over the class's Rck, then picks the same class again: the class's value
+        // comes back and the page reports the change, with the mouse and with the keyboard alike.
+        scegli(combo("Combo1"), QStringLiteral("C32/40"));
+        digita(cls(1), QStringLiteral("45"));
+        QSignalSpy modificato(pagina, &PaginaMateriali::modificato);
+        scegli(combo("Combo1"), QStringLiteral("C32/40"));
+        QCOMPARE(cls(1)->text(), QStringLiteral("40"));
+        QCOMPARE(cls(2)->text(), QStringLiteral("33,20"));
+        QVERIFY(modificato.count() >= 1);
+
+        digita(cls(1), QStringLiteral("45"));
+        combo("Combo1")->setFocus();
+        QTest::keyClick(combo("Combo1"), Qt::Key_Down);
+        QCOMPARE(combo("Combo1")->currentText(), QStringLiteral("C35/45"));
+        QCOMPARE(cls(1)->text(), QStringLiteral("45"));
+        QTest::keyClick(combo("Combo1"), Qt::Key_Up);
+        QCOMPARE(cls(1)->text(), QStringLiteral("40"));
+
+        // The steel class already shown: no value of its own, but the section is modified.
+        scegli(combo("Combo2"), QStringLiteral("B450C"));
+        modificato.clear();
+        scegli(combo("Combo2"), QStringLiteral("B450C"));
+        QCOMPARE(modificato.count(), 1);
+    }
+
     void campi_calcolati_scritti_non_avviano_nulla()
     {
         scegli(combo("Combo1"), QStringLiteral("C25/30"));

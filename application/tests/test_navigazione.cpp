@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -118,11 +119,15 @@ private slots:
     }
 
     // One section: no steps and no scope buttons; "Aggiungi Sezione" appends an example section,
-    // shows it on page 0 with the width field focused, and both scope buttons appear.
+    // shows it on page 0 with the width field focused, and both scope buttons appear. The new
+    // section shows none of the outcomes of the verified one.
     void aggiungi_sezione()
     {
         sezioni({1});
-        frmSezione* e = editorSu(1);
+        frmSezione* e = editorSu(1, false);
+        QCOMPARE(EsitiMostrati(e), QStringList{});
+        Registra(e);
+        QVERIFY(EsitiMostrati(e).size() > 10);
         pulsanti(e, false, false, false);
         SSTab1(e)->setCurrentIndex(frmSezione::kPaginaRisultati);
 
@@ -140,6 +145,80 @@ private slots:
         QCOMPARE(e->DatiModificati, std::int16_t{0});
         QVERIFY(!Command8(e)->isEnabled());
         pulsanti(e, true, false, true);
+        QCOMPARE(EsitiMostrati(e), QStringList{});
+    }
+
+    void esci_con_modifiche_dell_utente_data()
+    {
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("chiusa");
+        QTest::addColumn<double>("baseRegistrata");
+        QTest::newRow("Sì: registra ed esce") << int{QMessageBox::Yes} << true << 350.0;
+        QTest::newRow("No: esce senza registrare") << int{QMessageBox::No} << true << 300.0;
+        QTest::newRow("Annulla: resta con le modifiche") << int{QMessageBox::Cancel} << false << 300.0;
+    }
+
+    // "Esci" after the user typed a change: the unsaved-changes question, in Italian, and its
+    // three answers.
+    void esci_con_modifiche_dell_utente()
+    {
+        QFETCH(int, risposta);
+        QFETCH(bool, chiusa);
+        QFETCH(double, baseRegistrata);
+        sezioni({1});
+        frmSezione* e = editorSu(1);
+        QSignalSpy chiuso(e, &frmSezione::chiuso);
+        Digita(Text1(e, 1), QStringLiteral("350"));
+        QVERIFY(e->ModificheUtente());
+        m_guardia->rispondi(static_cast<QMessageBox::StandardButton>(risposta));
+        QTest::mouseClick(Command9(e), Qt::LeftButton);
+
+        QCOMPARE(m_guardia->visti().size(), 1);
+        const DialogoVisto d = m_guardia->visti().first();
+        QCOMPARE(d.testo, domanda(QStringLiteral("Registrare Modifiche prima di uscire?")));
+        QCOMPARE(d.icona, QMessageBox::Question);
+        QCOMPARE(d.titolo, QStringLiteral("Sondrel"));
+        QStringList pulsanti = d.pulsanti;
+        pulsanti.sort();
+        QCOMPARE(pulsanti,
+                 (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QStringLiteral("Sì")}));
+        m_guardia->azzera();
+
+        QCOMPARE(chiuso.count(), chiusa ? 1 : 0);
+        QCOMPARE(e->isVisible(), !chiusa);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), baseRegistrata);
+        if (!chiusa) {
+            QCOMPARE(Text1(e, 1)->text(), QStringLiteral("350"));
+            QVERIFY(Command8(e)->isEnabled());
+        }
+    }
+
+    // "Esci" with nothing the user typed: the section as the program filled it (modified, as
+    // every fill leaves the editor) or as registered leaves without a question.
+    void esci_senza_modifiche_dell_utente_non_chiede()
+    {
+        sezioni({1, 1});
+        for (bool registrato : {false, true}) {
+            frmSezione* e = editorSu(1, registrato);
+            QCOMPARE(e->DatiModificati, static_cast<std::int16_t>(registrato ? 0 : 1));
+            QVERIFY(!e->ModificheUtente());
+            QSignalSpy chiuso(e, &frmSezione::chiuso);
+            QTest::mouseClick(Command9(e), Qt::LeftButton);
+            QCOMPARE(chiuso.count(), 1);
+            QVERIFY(!e->isVisible());
+        }
+        // A typed change registered and verified is no longer pending, nor is a section reached
+        // by a step (its fills are the program's).
+        frmSezione* e = editorSu(1, false);
+        Digita(Text1(e, 1), QStringLiteral("320"));
+        Registra(e);
+        QVERIFY(!e->ModificheUtente());
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+        QSignalSpy chiuso(e, &frmSezione::chiuso);
+        QTest::mouseClick(Command9(e), Qt::LeftButton);
+        QCOMPARE(chiuso.count(), 1);
+        QCOMPARE(Lavoro().Gestore().Sezioni()->Item(1)->Base(), 320.0);
     }
 
     // Edits pending, "Avanti" cancelled: nothing changes.

@@ -4,7 +4,9 @@
 // unmodified, the editor closed or deleted during a run, and the same design as the batch tool.
 //
 // With SONDREL_SCREENSHOT_DIR set, the test istantanee_progetto writes the editor during a design
-// run and after it to progetto-durante.png and progetto-dopo.png in that folder.
+// run and after it to progetto-durante.png and progetto-dopo.png in that folder, and the shear and
+// ductility pages of the designed section once verified to progetto-taglio.png and
+// progetto-duttilita.png.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "editor/ProgettoEditor.hpp"
@@ -335,9 +338,9 @@ private slots:
         QCOMPARE(stati, attesi);
         QCOMPARE(sezione().passoStaffe(), 50.0);
         QCOMPARE(sezione().fStaffe(), fFinale);
-        // The fields keep the stirrups of the code minimum.
-        QCOMPARE(Text9(e, 1)->text(), QStringLiteral("8"));
-        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("200"));
+        // The fields show the stirrups the shear phase left in the section.
+        QCOMPARE(Text9(e, 1)->text(), QString::number(fFinale));
+        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("50"));
 
         const QStringList righe = righeLog(e);
         const int mancanze = static_cast<int>(attesi.size()) - 1 + (eccessivo ? 1 : 0);
@@ -362,6 +365,17 @@ private slots:
         QCOMPARE(Command2(e)->text(), QStringLiteral("Chiudi"));
         QVERIFY(Pannello(e)->isVisible());
         QVERIFY(Command1(e)->isEnabled());
+
+        // Registering the fields again keeps the designed stirrups: the shear check with them
+        // is the one the run met.
+        QVERIFY(Command8(e)->isEnabled());
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
+        QCOMPARE(sezione().passoStaffe(), 50.0);
+        QCOMPARE(sezione().fStaffe(), fFinale);
+        QCOMPARE(Text9(e, 3)->text(), QStringLiteral("50"));
+        QCOMPARE(Label19(e, 4)->text(),
+                 eccessivo ? QStringLiteral("NON VERIFICA") : QStringLiteral("VERIFICA"));
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
     }
 
     // ---- Ends before completion -------------------------------------------------------------------
@@ -518,7 +532,7 @@ private slots:
 
     // ---- The editor during and after the run ------------------------------------------------------
 
-    void editor_fermo_durante_il_progetto_e_non_modificato_dopo()
+    void editor_fermo_durante_il_progetto_e_da_verificare_dopo()
     {
         // Two rectangular sections, the editor on the second, registered and verified.
         SezioneDiProva(kSezioneRettangolare);
@@ -546,12 +560,51 @@ private slots:
         QCOMPARE(durante, QStringList{"Command2"});
         QCOMPARE(dopoAttivazione, QStringList{"Command2"});
 
-        // Given back as it was, unmodified, with the designed bars in its locked-written fields.
-        QCOMPARE(abilitati(e), prima);
-        QCOMPARE(e->DatiModificati, std::int16_t{0});
-        QVERIFY(!Command8(e)->isEnabled());
+        // Given back with the designed bars in its locked-written fields; no outcome of the bars
+        // it replaced stays on show, and one click verifies the designed section.
+        QStringList attesi = prima;
+        attesi.insert(attesi.indexOf(QStringLiteral("Command9")), QStringLiteral("Command8"));
+        QCOMPARE(abilitati(e), attesi);
+        QCOMPARE(e->DatiModificati, std::int16_t{1});
+        QVERIFY(!e->ModificheUtente());
         QCOMPARE(Text1(e, 10)->text(), QString::fromStdString(sezione().stringaAs_inf()));
         QCOMPARE(Text1(e, 8)->text(), Text1(e, 10)->text());
+        QCOMPARE(EsitiMostrati(e), QStringList{});
+        // The report is not offered for the unverified section.
+        SSTab1(e)->setCurrentIndex(frmSezione::kPaginaRisultati);
+        QTest::mouseClick(Option3(e), Qt::LeftButton);
+        QCOMPARE(m_guardia->visti().size(), 1);
+        QCOMPARE(m_guardia->visti().first().testo, QStringLiteral("Sezione non Verificata"));
+        m_guardia->azzera();
+        QVERIFY(RichTextBox1(e)->toPlainText().isEmpty());
+
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        QVERIFY(!Command8(e)->isEnabled());
+        QCOMPARE(Label19(e, 4)->text(), QStringLiteral("VERIFICA"));
+        QVERIFY(e->UltimoVerdettoFlessione.endsWith(QStringLiteral(" - VERIFICA")));
+        QVERIFY(!RichTextBox1(e)->toPlainText().isEmpty());
+    }
+
+    void progetto_interrotto_non_lascia_esiti_delle_armature_sostituite()
+    {
+        // Verified with its own bars, then a design run stopped at the first check point after
+        // the bars were laid: the outcomes of the old bars go all the same.
+        SezioneDiProva(kSezioneRettangolare);
+        frmSezione* e = editorSu(1);
+        Registra(e);
+        QVERIFY(EsitiMostrati(e).size() > 10);
+        AdOgniControllo ferma([&] {
+            if (!ProgettoArmatureDi(*e)->ProgettoInCorso || !Pannello(e)->isVisible())
+                return false;
+            QTest::mouseClick(Command2(e), Qt::LeftButton);
+            return true;
+        });
+        QVERIFY(progetta(e));
+        QCOMPARE(fine(e), FineProgetto::Sospeso);
+        QCOMPARE(EsitiMostrati(e), QStringList{});
+        QVERIFY(Command8(e)->isEnabled());
+        QCOMPARE(e->DatiModificati, std::int16_t{1});
     }
 
     void l_altro_editore_non_avvia_un_secondo_progetto_ne_sposta_la_sezione()
@@ -708,6 +761,19 @@ private slots:
         QVERIFY(salvata);
         QApplication::processEvents();
         QVERIFY(e->grab().save(QDir(cartella).filePath(QStringLiteral("progetto-dopo.png"))));
+
+        // One click verifies the designed section: its shear and ductility pages.
+        QTest::mouseClick(Command2(e), Qt::LeftButton);
+        QTest::mouseClick(Command8(e), Qt::LeftButton);
+        QCOMPARE(e->DatiModificati, std::int16_t{0});
+        const std::pair<frmSezione::Pagina, const char*> pagine[] = {
+            {frmSezione::kPaginaTaglio, "progetto-taglio.png"},
+            {frmSezione::kPaginaDuttilita, "progetto-duttilita.png"}};
+        for (const auto& [pagina, nome] : pagine) {
+            SSTab1(e)->setCurrentIndex(pagina);
+            QApplication::processEvents();
+            QVERIFY(e->grab().save(QDir(cartella).filePath(QString::fromLatin1(nome))));
+        }
     }
 };
 

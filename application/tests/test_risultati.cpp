@@ -6,7 +6,11 @@
 // With SONDREL_SCREENSHOT_DIR set, the test istantanee_pagine writes every tab page of both
 // editors after a verification run to editor-rett-N.png and editor-t-N.png (N = page 0 … 6).
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -215,6 +219,11 @@ private slots:
         QVERIFY(Check1(e)->isChecked());
         QVERIFY(!Check2(e)->isChecked());
         QVERIFY(testoArea(e).startsWith(QStringLiteral(" DATI SEZIONE")));
+        // The window activated again (after another window, a message box) keeps them hidden.
+        QEvent attivazione(QEvent::WindowActivate);
+        QApplication::sendEvent(e, &attivazione);
+        QVERIFY(!Check1(e)->isVisibleTo(pagina));
+        QVERIFY(!Check2(e)->isVisibleTo(pagina));
         QTest::mouseClick(Option4(e), Qt::LeftButton);
         QVERIFY(Check1(e)->isVisibleTo(pagina));
         QVERIFY(Check1(e)->isChecked());
@@ -230,6 +239,38 @@ private slots:
         QVERIFY(!Check1(solo)->isVisibleTo(paginaSolo));
         QVERIFY(!Check2(solo)->isVisibleTo(paginaSolo));
         QVERIFY(testoArea(solo).contains(QStringLiteral("|      1 |")));
+    }
+
+    // The report is read-only: typing, pasting and deleting change nothing; it can still be
+    // selected and copied, and its menu, in Italian, offers just that.
+    void area_del_report_in_sola_lettura()
+    {
+        sezioni({1});
+        frmSezione* e = verificata(1);
+        QTextEdit* area = RichTextBox1(e);
+        const QString testo = testoArea(e);
+        QVERIFY(!testo.isEmpty());
+        QVERIFY(area->isReadOnly());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("incollato"));
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClicks(area, QStringLiteral("abc"));
+        QTest::keyClick(area, Qt::Key_Delete);
+        QTest::keyClick(area, Qt::Key_Backspace);
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(testoArea(e), testo);
+
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), area->toPlainText());
+
+        QVERIFY(ModSondrel::CaricaTraduzioniQt());
+        const std::unique_ptr<QMenu> menu(area->createStandardContextMenu());
+        QStringList voci;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                voci << a->text().section(QLatin1Char('\t'), 0, 0); // the shortcut after a tab
+        QCOMPARE(voci, (QStringList{QStringLiteral("&Copia"), QStringLiteral("Seleziona tutto")}));
     }
 
     void tabella_di_tutte_le_sezioni_data()

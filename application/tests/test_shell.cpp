@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 #include "editor/frmSezione.hpp"
 #include "prova/fixture_gui.hpp"
@@ -605,6 +607,28 @@ private slots:
     void screenshot_mode_knows_its_shots()
     {
         QVERIFY(NomiFotografie().contains(QStringLiteral("principale")));
+        QVERIFY(NomiFotografie().contains(QStringLiteral("campo-rifiutato")));
+    }
+
+    // Qt's own texts in Italian once the program has loaded Qt's translation: the standard
+    // buttons of a message box and the menu of a text area.
+    void testi_di_qt_in_italiano()
+    {
+        QVERIFY2(ModSondrel::CaricaTraduzioniQt(),
+                 "qtbase_it.qm non trovato (pacchetto qt6-translations-l10n)");
+        QVERIFY(ModSondrel::CaricaTraduzioniQt()); // once is enough; a second call changes nothing
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Sondrel"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        auto senzaAcceleratore = [](QString t) { return t.remove(QLatin1Char('&')); };
+        QCOMPARE(senzaAcceleratore(box.button(QMessageBox::Yes)->text()), QStringLiteral("Sì"));
+        QCOMPARE(senzaAcceleratore(box.button(QMessageBox::No)->text()), QStringLiteral("No"));
+        QCOMPARE(senzaAcceleratore(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Annulla"));
+        QLineEdit campo;
+        const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        QStringList voci;
+        for (const QAction* a : menu->actions())
+            voci << senzaAcceleratore(a->text().section(QLatin1Char('\t'), 0, 0)); // the shortcut after a tab
+        QVERIFY2(voci.contains(QStringLiteral("Incolla")), qPrintable(voci.join(QLatin1Char('|'))));
     }
 };
 

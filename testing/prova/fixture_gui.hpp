@@ -8,10 +8,13 @@
 //   application does, and type into fields as the user does.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
@@ -167,6 +170,37 @@ inline std::unique_ptr<frmSezione> EditorSu(int p)
     if (!mostraAttiva(e.get()))
         qWarning("finestra non attiva");
     return e;
+}
+
+// The outcome displays of the editor that show something, by name: the domains, the design shear
+// and both shear checks, the crack width (beyond "Verifica non eseguita" and its zero values),
+// the ductility ratios, the four code checks and the report. Empty when no result is on show.
+inline QStringList EsitiMostrati(const frmSezione* e)
+{
+    QStringList mostrati;
+    auto vede = [&](const QString& nome, bool pieno) {
+        if (pieno)
+            mostrati << nome;
+    };
+    vede(QStringLiteral("ListView1"), ListView1(e)->topLevelItemCount() > 0);
+    vede(QStringLiteral("ListView2"), ListView2(e)->topLevelItemCount() > 0);
+    vede(QStringLiteral("Text8(2)"), !Text8(e, 2)->text().isEmpty());
+    for (int i : {4, 5})
+        vede(QStringLiteral("Text9(%1)").arg(i), !Text9(e, i)->text().isEmpty());
+    for (int i = 1; i <= 4; ++i)
+        vede(QStringLiteral("Label19(%1)").arg(i), !Label19(e, i)->text().isEmpty());
+    vede(QStringLiteral("lblSLE(0)"), lblSLE(e, 0)->text() != QStringLiteral("Verifica non eseguita"));
+    vede(QStringLiteral("Label6"), Label6(e)->text() != QStringLiteral("e = 0,00"));
+    vede(QStringLiteral("Label8"), Label8(e)->text() != QStringLiteral("D = 0,00"));
+    for (int i = 1; i <= 3; ++i)
+        vede(QStringLiteral("Text4(%1)").arg(i), !Text4(e, i)->text().isEmpty());
+    const std::pair<const char*, QLabel*> requisiti[] = {
+        {"Label21", Label21(e)}, {"Label22", Label22(e)}, {"Label25", Label25(e)}, {"Label24", Label24(e)},
+        {"Label28", Label28(e)}, {"Label27", Label27(e)}, {"Label29", Label29(e)}, {"Label31", Label31(e)}};
+    for (const auto& [nome, etichetta] : requisiti)
+        vede(QString::fromLatin1(nome), !etichetta->text().isEmpty());
+    vede(QStringLiteral("RichTextBox1"), !RichTextBox1(e)->toPlainText().isEmpty());
+    return mostrati;
 }
 
 // "Registra Dati e Verifica" pressed; enabled first when no field has changed since the section

@@ -1,7 +1,7 @@
 #pragma once
 // The watchdog of the GUI tests (Qt Widgets only, so that tests of any window can use it): it
-// closes every modal dialog a test opens, records its title, text and icon, and answers it, so
-// that a test never hangs on a message box.
+// closes every modal dialog a test opens, records its title, text, icon and buttons, and answers
+// it, so that a test never hangs on a message box.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +20,7 @@ struct DialogoVisto {
     QString titolo;
     QString testo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QStringList pulsanti; // the texts of a message box's buttons
 };
 
 // Closes modal dialogs as soon as they appear. A message box is answered with the next queued
@@ -61,7 +62,10 @@ private:
         if (modale == nullptr || !modale->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modale)) {
-            m_visti.append({box->windowTitle(), box->text(), box->icon()});
+            QStringList pulsanti;
+            for (QAbstractButton* b : box->buttons())
+                pulsanti << b->text();
+            m_visti.append({box->windowTitle(), box->text(), box->icon(), pulsanti});
             QAbstractButton* pulsante = nullptr;
             if (!m_risposte.empty()) {
                 pulsante = box->button(m_risposte.front());
@@ -79,7 +83,7 @@ private:
                 box->reject();
             return;
         }
-        m_visti.append({modale->windowTitle(), QString(), QMessageBox::NoIcon});
+        m_visti.append({modale->windowTitle(), QString(), QMessageBox::NoIcon, QStringList()});
         if (auto* dialogo = qobject_cast<QDialog*>(modale))
             dialogo->reject();
         else

@@ -441,10 +441,19 @@ TEST_F(Progetto, shear_phase_shortens_the_spacing_to_50_mm_before_raising_the_di
     }
     EXPECT_EQ(taglio.back().passoStaffe, 50);
 
-    // The section keeps the stirrups of the loop; the fields those of the code minimum.
+    // The section keeps the stirrups of the loop, and the fields get them once the loop is done,
+    // after those of the code minimum.
     EXPECT_EQ(s->passoStaffe(), 50);
     EXPECT_EQ(s->fStaffe(), 10);
     EXPECT_EQ(guida.Conta("Campi staffe: 8 223"), 1);
+    EXPECT_EQ(guida.Conta("Campi staffe: 10 50"), 1);
+    const auto& ev = guida.eventi;
+    const auto campiMinimi = std::find(ev.begin(), ev.end(), "Campi staffe: 8 223");
+    const auto campiFinali = std::find(ev.begin(), ev.end(), "Campi staffe: 10 50");
+    EXPECT_LT(campiMinimi, campiFinali);
+    EXPECT_EQ(std::count_if(ev.begin(), ev.end(),
+                            [](const std::string& x) { return x.rfind("Campi staffe", 0) == 0; }),
+              2);
     const auto log = guida.Log();
     const auto ultimoTaglio = std::find_if(log.rbegin(), log.rend(),
                                            [](const std::string& r) { return r.rfind("Vrd = ", 0) == 0; });
@@ -534,16 +543,24 @@ TEST_F(Progetto, stopping_at_a_check_point_ends_the_run_there_and_keeps_the_bars
         int controllo, attesa;
         const char* ultimaRiga; // last log line
         const char* ferri;      // bottom bars left
+        std::vector<std::string> dopo; // what follows the stop
     };
     // 300 × 600 under 165 kN·m and 150 kN: check point 1 is after the first bars, 2 … 15 the
-    // bending increases, 16 the start of the shear phase.
+    // bending increases, 16 the start of the shear phase. A stop inside the shear loop leaves the
+    // stirrups it reached in the section, and in their fields.
+    const std::vector<std::string> fine = {"Concluso"};
     const Caso casi[] = {
-        {"pannello", 1, 0, "Armatura Inferiore=Superiore As = 308 mmq( 2f14 )", "2f14"},
-        {"flessione", 4, 0, "Armatura Inferiore=Superiore As = 402 mmq( 2f16 )", "2f16"},
-        {"orologio staffe", 0, 1, "Mrd,y = 166 > Med,y = 165 - VERIFICA", "4f16"},
-        {"taglio", 16, 0, "Staffe As = 451 mmq ( p= 223 )", "4f16"},
-        {"ciclo taglio", 18, 0, "Vrd = 89 < Ved = 150 - NON VERIFICA", "4f16"},
-        {"orologio norma", 0, 2, "Vrd = 150 > Ved = 150 - VERIFICA", "4f16"},
+        {"pannello", 1, 0, "Armatura Inferiore=Superiore As = 308 mmq( 2f14 )", "2f14", fine},
+        {"flessione", 4, 0, "Armatura Inferiore=Superiore As = 402 mmq( 2f16 )", "2f16", fine},
+        {"orologio staffe", 0, 1, "Mrd,y = 166 > Med,y = 165 - VERIFICA", "4f16", fine},
+        {"taglio", 16, 0, "Staffe As = 451 mmq ( p= 223 )", "4f16", fine},
+        {"ciclo taglio",
+         18,
+         0,
+         "Vrd = 89 < Ved = 150 - NON VERIFICA",
+         "4f16",
+         {"Campi staffe: 8 222", "Concluso"}},
+        {"orologio norma", 0, 2, "Vrd = 150 > Ved = 150 - VERIFICA", "4f16", fine},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -557,14 +574,14 @@ TEST_F(Progetto, stopping_at_a_check_point_ends_the_run_there_and_keeps_the_bars
         EXPECT_EQ(guida.Log().back(), c.ultimaRiga);
         EXPECT_EQ(s->stringaAs_inf(), c.ferri);
         EXPECT_EQ(s->stringaAs_sup(), c.ferri);
-        // Nothing happens after the stop but the end of the run.
+        // Nothing happens after the stop but the end of the run (and the stirrup fields brought
+        // in line with the section).
         auto stop = guida.eventi.begin();
         for (int n = 0; stop != guida.eventi.end(); ++stop)
             if (c.controllo ? *stop == "Controllo: sospeso" : (*stop == "Attesa" && ++n == c.attesa))
                 break;
         ASSERT_NE(stop, guida.eventi.end());
-        EXPECT_EQ(std::vector<std::string>(stop + 1, guida.eventi.end()),
-                  std::vector<std::string>{"Concluso"});
+        EXPECT_EQ(std::vector<std::string>(stop + 1, guida.eventi.end()), c.dopo);
         EXPECT_EQ(guida.Conta("VerificaRequisitiNorma"), 0);
         EXPECT_EQ(guida.Conta("Box: Taglio Eccessivo"), 0);
     }
