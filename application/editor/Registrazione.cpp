@@ -62,6 +62,9 @@ void frmSezione::RegistraDati(bool& Procedi)
         copiaCampiInSezione(s);
         mostraValoriRegistrati(s);
     });
+    // The job keeps the section as registered, with the W.lim its checks compare with.
+    if (Procedi)
+        m_lavoro.Registrata(posizioneSezione(), m_fessure->Wlim());
 }
 
 void frmSezione::copiaCampiInSezione(kalvora10::clsSezione& s)

@@ -86,9 +86,17 @@ frmSezione* ModSondrel::Editor(StatoLavoro& lavoro, std::int32_t tipo)
 frmMain* ModSondrel::Avvio()
 {
     auto* finestra = new frmMain();
-    finestra->setWindowTitle(frmMain::Didascalia());
+    finestra->AggiornaDidascalia();
     finestra->Form_Load();
     finestra->show();
+    return finestra;
+}
+
+frmMain* ModSondrel::Avvio(const QStringList& argomenti)
+{
+    frmMain* finestra = Avvio();
+    if (!argomenti.isEmpty() && !argomenti.front().isEmpty())
+        finestra->ApriFileLavoro(argomenti.front());
     return finestra;
 }
 
