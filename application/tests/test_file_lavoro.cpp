@@ -1,6 +1,10 @@
 // The job's file in the main window: the "File" menu, opening (also from the command line and by
 // dropping a file), saving with the editors' registration question, the caption with its mark of
 // a changed job, the question before a changed job is dropped, and the list of recent jobs.
+//
+// With SONDREL_SCREENSHOT_DIR set, the test istantanee_lavoro writes there menu-file.png (the
+// "File" menu open), domanda-salvataggio.png (the question on a changed job) and pagina-pdf.png
+// (the first page of an exported report, rendered by pdftoppm).
 
 #include <QAction>
 #include <QApplication>
@@ -11,13 +15,17 @@
 #include <QMenuBar>
 #include <QDir>
 #include <QMimeData>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextEdit>
 #include <QUrl>
 #include <QtTest>
 
+#include "editor/PaginaRisultati.hpp"
 #include "job/job.hpp"
 #include "prova/fixture_gui.hpp"
 #include "prova/sezione_lavoro.hpp"
@@ -392,6 +400,62 @@ private slots:
         QVERIFY(visti().isEmpty());
     }
 
+    void istantanee_lavoro()
+    {
+        const QString cartella = qEnvironmentVariable("SONDREL_SCREENSHOT_DIR");
+        if (cartella.isEmpty())
+            QSKIP("SONDREL_SCREENSHOT_DIR non impostata");
+        QVERIFY(QDir().mkpath(cartella));
+        const QDir uscita(cartella);
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(m_finestra->ApriFileLavoro(lavoro(QStringLiteral("lavoro%1.sondrel.json").arg(k))));
+        frmSezione* rett = editore(kSezioneRettangolare);
+        QTest::mouseClick(Option3(rett), Qt::LeftButton); // the extended report
+        QApplication::processEvents();
+
+        // The "File" menu open over the window's top-left corner.
+        const QRect voce = m_finestra->menuBar()->actionGeometry(m_finestra->menuBar()->actions().front());
+        const QPoint sotto = m_finestra->menuBar()->mapTo(m_finestra, voce.bottomLeft());
+        m_finestra->mnuFile->popup(m_finestra->mapToGlobal(sotto));
+        QVERIFY(QTest::qWaitForWindowExposed(m_finestra->mnuFile));
+        QImage finestra = m_finestra->grab().toImage();
+        {
+            QPainter p(&finestra);
+            p.drawPixmap(sotto, m_finestra->mnuFile->grab());
+        }
+        m_finestra->mnuFile->hide();
+        const QRect taglio(0, 0, std::min(finestra.width(), 900), std::min(finestra.height(), 460));
+        QVERIFY(finestra.copy(taglio).save(uscita.filePath(QStringLiteral("menu-file.png"))));
+
+        // The question on a changed job, photographed before it is answered.
+        Digita(Text1(rett, 14), QStringLiteral("95"));
+        Registra(rett);
+        delete m_guardia; // this question is answered here, after its picture
+        m_guardia = nullptr;
+        bool fotografata = false;
+        QTimer::singleShot(300, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                fotografata = box->grab().save(uscita.filePath(QStringLiteral("domanda-salvataggio.png")));
+                box->button(QMessageBox::Cancel)->click();
+            }
+        });
+        QVERIFY(!m_finestra->NuovoLavoro());
+        m_guardia = new GuardiaModale;
+        QVERIFY(fotografata);
+
+        // The first page of the extended report as a PDF, rendered to a picture.
+        auto* pagina = rett->findChild<PaginaRisultati*>();
+        const QString pdf = percorso(QStringLiteral("relazione.pdf"));
+        pagina->ScegliFile = [&](const QString&, const QString&, const QString&) { return pdf; };
+        QVERIFY(pagina->EsportaPdf());
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                                    pdf, uscita.filePath(QStringLiteral("pagina-pdf"))});
+        QVERIFY(pdftoppm.waitForFinished(60000));
+        QCOMPARE(pdftoppm.exitCode(), 0);
+        QVERIFY(QFile::exists(uscita.filePath(QStringLiteral("pagina-pdf.png"))));
+    }
 };
 
 QTEST_MAIN(TestFileLavoro)
