@@ -29,10 +29,10 @@ LavoroLetto LeggiFileLavoro(const std::filesystem::path& file);
 // The job read becomes the program's job: no section shown, `File` set, nothing changed since.
 void InstallaLavoro(StatoLavoro& lavoro, LavoroLetto letto);
 
-// Reads `file` into the job (the two steps above): on success the job holds the file's sections in file order with
-// their kinds and W.lim, no section shown, `File` set to `file` and nothing changed since. A file
-// that is refused raises ErroreLavoro (naming the file, the section's position and the key) and
-// leaves the job exactly as it was.
+// Reads `file` into the job (the two steps above): on success the job holds the file's sections in file order
+// with their kinds and W.lim, no section shown, `File` set to `file` and nothing changed since. A file that
+// is refused raises ErroreLavoro (naming the file, the section's position and the key) and leaves the job
+// exactly as it was.
 void ApriLavoro(const std::filesystem::path& file, StatoLavoro& lavoro);
 
 // The kind and W.lim of every position of the job, as the job writer takes them.

@@ -4,9 +4,11 @@
 #include <QSettings>
 #include <memory>
 
-namespace sondrel {
+namespace sondrel
+{
 
-namespace {
+namespace
+{
 
 const QString kChiave = QStringLiteral("LavoriRecenti");
 

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace sondrel {
+namespace sondrel
+{
 
-class LavoriRecenti {
+class LavoriRecenti
+{
 public:
     // How many jobs the list keeps.
     static constexpr int kMassimo = 5;

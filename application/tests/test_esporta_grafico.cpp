@@ -13,7 +13,8 @@
 using namespace sondrel;
 using namespace sondrel::prova;
 
-class TestEsportaGrafico : public QObject, private BancoEditor {
+class TestEsportaGrafico : public QObject, private BancoEditor
+{
     Q_OBJECT
 
 private:
@@ -79,11 +80,15 @@ private slots:
                     uguali += trovato;
                 }
         QVERIFY(scuriSchermo > 100);
-        QVERIFY2(uguali >= scuriSchermo * 95 / 100, qPrintable(QStringLiteral("%1 / %2").arg(uguali).arg(scuriSchermo)));
+        QVERIFY2(uguali >= scuriSchermo * 95 / 100,
+                 qPrintable(QStringLiteral("%1 / %2").arg(uguali).arg(scuriSchermo)));
 
         // PNG by default, PDF by its extension.
-        QStringList scelte{m_cartella.filePath(QStringLiteral("dominio")), m_cartella.filePath(QStringLiteral("dominio.pdf"))};
-        pagina->ScegliFile = [&](const QString&, const QString&, const QString&) { return scelte.takeFirst(); };
+        QStringList scelte{m_cartella.filePath(QStringLiteral("dominio")),
+                           m_cartella.filePath(QStringLiteral("dominio.pdf"))};
+        pagina->ScegliFile = [&](const QString&, const QString&, const QString&) {
+            return scelte.takeFirst();
+        };
         QVERIFY(pagina->EsportaGrafico());
         QImage png;
         QVERIFY(png.load(m_cartella.filePath(QStringLiteral("dominio.png"))));

@@ -8,20 +8,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDir>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -35,7 +35,8 @@
 using namespace sondrel;
 using namespace sondrel::prova;
 
-namespace {
+namespace
+{
 
 const QString kDomandaRegistra = QStringLiteral("Registrare Modifiche prima di salvare il lavoro?");
 
@@ -62,13 +63,15 @@ QByteArray lavoroDiTre()
     Barre3f16(*g.Sezioni()->Item(2));
     CompletaSezioneLavoro(g);
     RettangoloLavoro(g, {.descrizione = "Trave 3", .My = 60});
-    const std::string t = TestoLavoro(g, {{kSezioneRettangolare, 0.3}, {kSezioneT, 0.4}, {kSezioneRettangolare, 0.4}});
+    const std::string t =
+        TestoLavoro(g, {{kSezioneRettangolare, 0.3}, {kSezioneT, 0.4}, {kSezioneRettangolare, 0.4}});
     return QByteArray::fromStdString(t);
 }
 
 } // namespace
 
-class TestFileLavoro : public QObject {
+class TestFileLavoro : public QObject
+{
     Q_OBJECT
 
 private:
@@ -119,7 +122,8 @@ private slots:
         QVERIFY(m_cartella.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
         // The recent jobs go to a settings folder of the test's own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, percorso(QStringLiteral("impostazioni")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           percorso(QStringLiteral("impostazioni")));
     }
 
     void init()
@@ -162,7 +166,8 @@ private slots:
             {"mnuNuovo", QStringLiteral("Nuovo lavoro"), QKeySequence(QStringLiteral("Ctrl+N"))},
             {"mnuApri", QStringLiteral("Apri lavoro…"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {"mnuSalva", QStringLiteral("Salva lavoro"), QKeySequence(QStringLiteral("Ctrl+S"))},
-            {"mnuSalvaConNome", QStringLiteral("Salva lavoro con nome…"), QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+            {"mnuSalvaConNome", QStringLiteral("Salva lavoro con nome…"),
+             QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
             {"mnuFileEsci", QStringLiteral("Esci"), QKeySequence()},
         };
         for (const Voce& v : voci) {
@@ -449,9 +454,10 @@ private slots:
         pagina->ScegliFile = [&](const QString&, const QString&, const QString&) { return pdf; };
         QVERIFY(pagina->EsportaPdf());
         QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                                    pdf, uscita.filePath(QStringLiteral("pagina-pdf"))});
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                        uscita.filePath(QStringLiteral("pagina-pdf"))});
         QVERIFY(pdftoppm.waitForFinished(60000));
         QCOMPARE(pdftoppm.exitCode(), 0);
         QVERIFY(QFile::exists(uscita.filePath(QStringLiteral("pagina-pdf.png"))));

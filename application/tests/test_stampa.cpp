@@ -16,10 +16,14 @@
 using namespace sondrel;
 using namespace sondrel::prova;
 
-namespace {
+namespace
+{
 
 // The words of a text, one blank between them.
-QString parole(const QString& testo) { return testo.simplified(); }
+QString parole(const QString& testo)
+{
+    return testo.simplified();
+}
 
 // The text pdftotext reads from a PDF (empty when it cannot).
 QString testoPdf(const QString& file)
@@ -39,7 +43,8 @@ QByteArray leggi(const QString& file)
 
 } // namespace
 
-class TestStampa : public QObject, private BancoEditor {
+class TestStampa : public QObject, private BancoEditor
+{
     Q_OBJECT
 
 private:

@@ -36,7 +36,8 @@ std::string lavoroDiTre()
     prova::RettangoloLavoro(g, {.descrizione = "Trave 1"});
     g.CreaSezT("Trave", "Trave T", 800, 300, 500, 150, 30, 30, 120, 0, 0, 0, 60, 2, 16, 16);
     prova::CompletaSezioneLavoro(g);
-    prova::RettangoloLavoro(g, {.tipo = "Pilastro", .descrizione = "Pilastro 2", .B = 400, .H = 400, .Ned = 800});
+    prova::RettangoloLavoro(
+        g, {.tipo = "Pilastro", .descrizione = "Pilastro 2", .B = 400, .H = 400, .Ned = 800});
     return TestoLavoro(g, {{kSezioneRettangolare, 0.3}, {kSezioneT, 0.2}, {kSezioneRettangolare, 0.4}});
 }
 
