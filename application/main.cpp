@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     kalvora10::ImpostaNotifica(std::make_shared<sondrel::NotificaQt>());
     sondrel::ModSondrel::CaricaTraduzioniQt();
 
-    sondrel::frmMain* finestra = sondrel::ModSondrel::Avvio();
+    // `Sondrel FILE` opens the job file FILE.
+    sondrel::frmMain* finestra = sondrel::ModSondrel::Avvio(QApplication::arguments().mid(1));
     sondrel::PreparaFotografie(finestra);
 
     const int esito = QApplication::exec();

@@ -70,7 +70,11 @@ shot_editor() { test_shot gui_test_risultati istantanee_pagine; }
 # The interaction domain of the 300 × 500 example beam (dominio-300x500.png).
 shot_dominio() { test_shot gui_test_grafico_dominio schermata_della_trave_300x500; }
 
-SHOTS=(avvio principale campo_rifiutato editor dominio progetto)
+# The "File" menu, the question on a changed job and a page of an exported report
+# (menu-file.png, domanda-salvataggio.png, pagina-pdf.png; pdftoppm from poppler-utils).
+shot_lavoro() { test_shot gui_test_file_lavoro istantanee_lavoro; }
+
+SHOTS=(avvio principale campo_rifiutato editor dominio progetto lavoro)
 
 # ------------------------------------------------------------------------------------------------
 

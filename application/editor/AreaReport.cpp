@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "graphics/twips.hpp"
+#include "reports/tabelle.hpp"
 #include "stampa/documento_pdf.hpp"
 
 namespace sondrel
@@ -30,15 +31,19 @@ void AreaReport::MargineDestro(int twips)
 {
     if (m_area == nullptr)
         return;
+    m_margine = twips;
     m_area->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_area->setLineWrapColumnOrWidth(TwipsX(twips, m_area));
 }
 
 void AreaReport::MargineFinestra()
 {
+    m_margine = 0;
     if (m_area != nullptr)
         m_area->setLineWrapMode(QTextEdit::WidgetWidth);
 }
+
+bool AreaReport::Largo() const noexcept { return m_margine >= kMargineTabellaLarga; }
 
 void AreaReport::Svuota()
 {

@@ -24,11 +24,15 @@ public:
     // Lines wrap at the area's own width again (the extended report, whose lines are short).
     void MargineFinestra();
 
+    // True while the lines wrap at a wide table's margin (its pages print landscape).
+    bool Largo() const noexcept;
+
     // The character format a style gives a piece.
     static QTextCharFormat Formato(const Stile& stile);
 
 private:
     QTextEdit* m_area;
+    int m_margine = 0; // the right margin set, twips; 0 at the area's width
 };
 
 } // namespace sondrel

@@ -6,6 +6,7 @@
 
 #include "editor/Messaggi.hpp"
 #include "editor/PaginaDati.hpp"
+#include "editor/PaginaFessure.hpp"
 #include "editor/PaginaRisultati.hpp"
 #include "editor/Segnale.hpp"
 #include "editor/frmSezione.hpp"
@@ -22,6 +23,7 @@ const QString kDomandaPrecedente =
     QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Precedente?");
 const QString kDomandaSuccessiva =
     QStringLiteral("Registrare Modifiche prima di spostarsi alla Sezione Successiva?");
+const QString kDomandaSalvataggio = QStringLiteral("Registrare Modifiche prima di salvare il lavoro?");
 
 } // namespace
 
@@ -114,13 +116,18 @@ void frmSezione::spostaSezione(int passo)
         SegnaleAcustico();
         return;
     }
-    const bool mostrata =
-        EseguiProtetto(this, passo < 0 ? QStringLiteral("Indietro") : QStringLiteral("Avanti"), [&] {
-            rendiCorrente(static_cast<std::int16_t>(p));
-            MostraSezione(p);
-            // Outcomes of the section left behind go; the verification below shows this one's.
-            PulisciEsiti();
-        });
+    MostraSezioneVerificata(static_cast<std::int16_t>(p),
+                            passo < 0 ? QStringLiteral("Indietro") : QStringLiteral("Avanti"));
+}
+
+void frmSezione::MostraSezioneVerificata(std::int16_t p, const QString& titolo)
+{
+    const bool mostrata = EseguiProtetto(this, titolo, [&] {
+        rendiCorrente(p);
+        MostraSezione(p);
+        // Outcomes of the section left behind go; the verification below shows this one's.
+        PulisciEsiti();
+    });
     if (!mostrata)
         return;
     nessunaModifica();
@@ -139,6 +146,20 @@ void frmSezione::spostaSezione(int passo)
         Verifica(Procedi);
     if (Procedi)
         abilitaPannelliRegole();
+}
+
+bool frmSezione::RegistraPrimaDiSalvare()
+{
+    // As when leaving the editor: only what the user typed is asked about.
+    if (!m_modificheUtente)
+        return true;
+    return domandaModifiche(kDomandaSalvataggio, false);
+}
+
+void frmSezione::ApriSezioneLavoro(std::int16_t p)
+{
+    m_fessure->ImpostaWlim(m_lavoro.Wlim(p));
+    MostraSezioneVerificata(p, QStringLiteral("Apri lavoro"));
 }
 
 } // namespace sondrel

@@ -153,6 +153,11 @@ double PaginaFessure::Wlim() const
     return ValoreRegionale(txtSLE[5]->text());
 }
 
+void PaginaFessure::ImpostaWlim(double Wlim)
+{
+    txtSLE[5]->setText(FormatoSemplice(Wlim));
+}
+
 void PaginaFessure::AzzeraEsito()
 {
     lblSLE[0]->setText(QStringLiteral("Verifica non eseguita"));

@@ -32,6 +32,8 @@ public:
     // The limit W.lim, mm: as the field shows it, and its value (0 when not a number).
     std::string LimiteFessure() const;
     double Wlim() const;
+    // The W.lim field written by the program (the value a job keeps for the section shown).
+    void ImpostaWlim(double Wlim);
 
     // The outcome before the check: "Verifica non eseguita", e and D at 0.
     void AzzeraEsito();

@@ -1,16 +1,26 @@
 #include "editor/PaginaFlessione.hpp"
 
+#include <QBuffer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "editor/ElementiPagina.hpp"
 #include "editor/FiltroTasti.hpp"
+#include "editor/Messaggi.hpp"
 #include "editor/numeri.hpp"
+#include "job/scrittura_sicura.hpp"
 #include "graphics/DisegnaDominio.hpp"
 #include "graphics/SuperficieDominio.hpp"
 #include "graphics/twips.hpp"
@@ -78,6 +88,14 @@ PaginaFlessione::PaginaFlessione(QWidget* parent) : QWidget(parent)
     g->addWidget(Etichetta(FrameSLU, QStringLiteral("Porzione infinitesima Calcolo Integrali DX=")), 1, 3);
     g->addWidget(Text7, 1, 4);
     g->setColumnStretch(5, 1);
+    cmdEsportaGrafico = new QPushButton(QStringLiteral("Esporta grafico…"), FrameSLU);
+    cmdEsportaGrafico->setObjectName(QStringLiteral("cmdEsportaGrafico"));
+    cmdEsportaGrafico->setAutoDefault(false);
+    g->addWidget(cmdEsportaGrafico, 1, 6);
+    connect(cmdEsportaGrafico, &QPushButton::clicked, this, [this] { EsportaGrafico(); });
+    ScegliFile = [this](const QString& titolo, const QString& filtro, const QString& proposta) {
+        return QFileDialog::getSaveFileName(this, titolo, proposta, filtro);
+    };
 
     SSTab2 = new QTabWidget(FrameSLU);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
@@ -146,7 +164,13 @@ SuperficieDominio& PaginaFlessione::superficie(const std::string& Direz) const
 
 void PaginaFlessione::DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezione)
 {
-    sondrel::DisegnaDominio(Direz, sezione, superficie(Direz), Direz == "Z" ? *ListView2 : *ListView1);
+    Disegnato& d = disegnato(Direz);
+    d = {};
+    const DatiDominio dati = DatiDominioSezione(Direz, sezione);
+    if (dati.NY.empty())
+        return;
+    d.dati = dati;
+    sondrel::DisegnaDominio(Direz, dati, superficie(Direz), Direz == "Z" ? *ListView2 : *ListView1);
 }
 
 void PaginaFlessione::CarattereVerdetto()
@@ -161,7 +185,79 @@ void PaginaFlessione::CarattereVerdetto()
 
 void PaginaFlessione::DisegnaVerdetto(const QString& verdetto, const std::string& Direz)
 {
+    disegnato(Direz).verdetto = verdetto;
     ScriviVerdettoFlessione(verdetto, superficie(Direz));
+}
+
+std::string PaginaFlessione::PianoMostrato() const
+{
+    return SSTab2->currentIndex() == 1 ? "Z" : "Y";
+}
+
+QImage PaginaFlessione::ImmagineGrafico(const std::string& Direz, int dpi) const
+{
+    const Disegnato& d = m_disegnati[Direz == "Z" ? 1 : 0];
+    if (!d.dati)
+        return {};
+    return ImmagineStampa(superficie(Direz), dpi, [&](SuperficieDominio& copia) {
+        QTreeWidget lista;
+        sondrel::DisegnaDominio(Direz, *d.dati, copia, lista);
+        if (!d.verdetto.isEmpty())
+            ScriviVerdettoFlessione(d.verdetto, copia);
+    });
+}
+
+bool PaginaFlessione::EsportaGrafico()
+{
+    const QString titolo = QStringLiteral("Esporta grafico");
+    const std::string Direz = PianoMostrato();
+    QImage immagine;
+    try {
+        immagine = ImmagineGrafico(Direz);
+    } catch (const std::exception& errore) {
+        MessaggioCritico(this, titolo, QStringLiteral("Grafico non disegnato: %1").arg(QString::fromUtf8(errore.what())));
+        return false;
+    }
+    if (immagine.isNull()) {
+        MessaggioSemplice(this, QStringLiteral("Nessun grafico da esportare: eseguire prima la verifica."));
+        return false;
+    }
+    QString file = ScegliFile ? ScegliFile(titolo, QStringLiteral("Immagine PNG (*.png);;Documento PDF (*.pdf)"),
+                                           QStringLiteral("dominio-%1.png").arg(QString::fromStdString(Direz)))
+                              : QString();
+    if (file.isEmpty())
+        return false;
+    const bool pdf = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!pdf && !file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        file += QStringLiteral(".png");
+
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    bool fatto = true;
+    if (pdf) {
+        // One page the size of the plot at its resolution, the picture filling it.
+        QPdfWriter scrittore(&buffer);
+        scrittore.setCreator(QStringLiteral("Sondrel"));
+        scrittore.setResolution(kDpiStampa);
+        const QSizeF pollici(immagine.width() / double(kDpiStampa), immagine.height() / double(kDpiStampa));
+        scrittore.setPageLayout(QPageLayout(QPageSize(pollici, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
+        QPainter pittore(&scrittore);
+        pittore.drawImage(QRectF(0, 0, scrittore.width(), scrittore.height()), immagine);
+        fatto = pittore.end();
+    } else {
+        fatto = immagine.save(&buffer, "PNG");
+    }
+    try {
+        if (!fatto)
+            throw ErroreScrittura("immagine non convertita.");
+        ScriviFileSicuro(file.toStdString(), std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+    } catch (const std::exception& errore) {
+        MessaggioCritico(this, titolo,
+                         QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file, QString::fromUtf8(errore.what())));
+        return false;
+    }
+    return true;
 }
 
 bool PaginaFlessione::Vuota() const
@@ -171,6 +267,8 @@ bool PaginaFlessione::Vuota() const
 
 void PaginaFlessione::Pulisci()
 {
+    m_disegnati[0] = {};
+    m_disegnati[1] = {};
     Picture6->Pulisci();
     Picture7->Pulisci();
     ListView1->clear();

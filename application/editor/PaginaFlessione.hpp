@@ -3,9 +3,14 @@
 // interaction domains about y and z with their point lists and the verdict drawn under them.
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "graphics/DisegnaDominio.hpp"
+
 class QGroupBox;
+class QPushButton;
 class QLineEdit;
 class QTabWidget;
 class QTreeWidget;
@@ -46,8 +51,31 @@ public:
     // Plots and lists emptied.
     void Pulisci();
 
+    // ---- "Esporta grafico…" ----------------------------------------------------------------
+    // Resolution of an exported plot, dots per inch.
+    static constexpr int kDpiStampa = 300;
+    // The direction of the plot in front ("Y" or "Z").
+    std::string PianoMostrato() const;
+    // The plot of a direction drawn again at `dpi` by the screen's drawing code (the domain and
+    // the verdict last drawn); a null picture when none was drawn.
+    QImage ImmagineGrafico(const std::string& Direz, int dpi = kDpiStampa) const;
+    // Saves the plot in front to the file chosen, PNG or PDF by its extension (PNG when neither);
+    // true when it was written.
+    bool EsportaGrafico();
+    // The file to write (empty when the user gave up); a save dialog by default.
+    std::function<QString(const QString& titolo, const QString& filtro, const QString& proposta)> ScegliFile;
+
 private:
     SuperficieDominio& superficie(const std::string& Direz) const;
+
+    // What the plot of a direction last drew, to draw it again for an export.
+    struct Disegnato {
+        std::optional<DatiDominio> dati;
+        QString verdetto;
+    };
+    Disegnato& disegnato(const std::string& Direz) { return m_disegnati[Direz == "Z" ? 1 : 0]; }
+    Disegnato m_disegnati[2];
+    QPushButton* cmdEsportaGrafico = nullptr; // "Esporta grafico…"
 
     FiltroTasti* m_tasti = nullptr;
     QGroupBox* FrameSLU = nullptr;

@@ -4,11 +4,14 @@
 // several) and the report area.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QTextDocument;
 class QTextEdit;
 
 namespace sondrel {
@@ -38,6 +41,25 @@ public:
     void PremiCorrente(bool premuto);
     void PremiTutte(bool premuto);
 
+    // ---- Print and export of the area's content (the report or the table) ----------------------
+    // The content on A4 pages (landscape for the wide tables) with a header naming the program, the
+    // job's file and the date, and the page numbers: "Stampa…" through the print dialog,
+    // "Esporta PDF…" as the PDF the batch tool writes, "Esporta ODT…" for a word processor. The
+    // exports write the file chosen safely; true when it was written (or the report printed).
+    bool Stampa();
+    bool EsportaPdf();
+    bool EsportaOdt();
+    // The area's content, and whether it is a wide table.
+    const QTextDocument& Documento() const;
+    bool Largo() const;
+
+    // The job's file name for the page headers (empty for a job never saved).
+    std::function<QString()> NomeLavoro;
+    // The file to write (empty when the user gave up); a save dialog by default.
+    std::function<QString(const QString& titolo, const QString& filtro, const QString& proposta)> ScegliFile;
+    // The print dialog on the printer set up for the content; true to print.
+    std::function<bool(QPrinter& stampante)> ConfermaStampa;
+
 signals:
     // The choices, also when the program makes them.
     void relazioneScelta();
@@ -52,6 +74,15 @@ private:
     QRadioButton* Option4 = nullptr; // "Tabella"
     QPushButton* Check1 = nullptr;   // "Sezione Corrente" (toggle)
     QPushButton* Check2 = nullptr;   // "Tutte le Sezioni" (toggle)
+    QPushButton* cmdStampa = nullptr;     // "Stampa…"
+    QPushButton* cmdEsportaPdf = nullptr; // "Esporta PDF…"
+    QPushButton* cmdEsportaOdt = nullptr; // "Esporta ODT…"
+
+    // Nothing to print yet: says so; true when the area holds text.
+    bool contenutoPresente();
+    // Writes `dati` to the file chosen; false (its message shown) when it could not.
+    bool esporta(const QString& titolo, const QString& filtro, const QString& estensione,
+                 const std::function<QByteArray()>& dati);
     std::unique_ptr<AreaReport> m_area;
 };
 

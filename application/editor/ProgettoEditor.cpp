@@ -352,8 +352,10 @@ bool ProgettoEditor::VerificaRequisitiNorma(kalvora10::clsSezione& sezione)
 void ProgettoEditor::Concluso()
 {
     ProgettoInCorso = false;
-    if (frmSezione* e = editor())
+    if (frmSezione* e = editor()) {
         e->Progetto().Concluso();
+        e->Lavoro().SegnaModifica(); // the bars and stirrups the run laid
+    }
 }
 
 // ---- Connection to the editor --------------------------------------------------------------------

@@ -62,9 +62,12 @@ void frmSezione::RegistraDati(bool& Procedi)
         copiaCampiInSezione(s);
         mostraValoriRegistrati(s);
     });
-    // What the user typed is in the section now, whatever the verification makes of it.
-    if (Procedi)
+    // What the user typed is in the section now, whatever the verification makes of it; the job
+    // keeps the section as registered, with the W.lim its checks compare with.
+    if (Procedi) {
         m_modificheUtente = false;
+        m_lavoro.Registrata(posizioneSezione(), m_fessure->Wlim());
+    }
 }
 
 void frmSezione::copiaCampiInSezione(kalvora10::clsSezione& s)

@@ -177,6 +177,17 @@ public:
     // Position of the editor's section in Sezioni (by identity), 0 when it is not there.
     std::int16_t posizioneSezione() const;
 
+    // ---- The job's file (Navigazione.cpp) ----------------------------------------------------
+    // Before the job is saved: the unsaved-changes question, Yes registering the fields first;
+    // true to go on with the save.
+    bool RegistraPrimaDiSalvare();
+    // Position p of Sezioni made the editor's section and shown as navigation shows the section
+    // it reaches: filled, not modified, and verified when its data pass the checks. A library
+    // error is shown in a box titled `titolo`.
+    void MostraSezioneVerificata(std::int16_t p, const QString& titolo);
+    // The same for a job just opened, the W.lim field first set to the job's value for p.
+    void ApriSezioneLavoro(std::int16_t p);
+
 signals:
     // The window closed: its current-section reference is already released.
     void chiuso(std::int32_t tipo);

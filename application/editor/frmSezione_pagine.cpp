@@ -168,6 +168,8 @@ void frmSezione::costruisciPagine()
     m_duttilita = new PaginaDuttilita(SezioneT(), SSTab1);
     aggiungi(m_duttilita, QStringLiteral("Duttilità / Arm. Minima"));
     m_risultati = new PaginaRisultati(SSTab1);
+    // The printed pages name the job's file.
+    m_risultati->NomeLavoro = [this] { return QString::fromStdString(m_lavoro.File.filename().string()); };
     aggiungi(m_risultati, QStringLiteral("Risultati Verifiche"));
     {
         QFont f = SSTab1->tabBar()->font();

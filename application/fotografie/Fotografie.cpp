@@ -167,8 +167,11 @@ void scatta(QPointer<frmMain> finestra, const QString& cartella, QStringList ric
         esito = 1;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    if (finestra)
+    if (finestra) {
+        // The pictures' job is thrown away: no question about saving it at the exit.
+        finestra->Lavoro().SegnaSalvato();
         finestra->close();
+    }
     QCoreApplication::exit(esito);
 }
 

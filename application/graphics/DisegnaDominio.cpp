@@ -307,16 +307,17 @@ void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDo
     superficie.Aggiorna();
 }
 
-void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezione,
-                    SuperficieDominio& superficie, QTreeWidget& lista)
+DatiDominio DatiDominioSezione(const std::string& Direz, const kalvora10::clsSezione& sezione)
 {
     DatiDominio d;
     sezione.Ny_Dominio(d.NY);
     sezione.My_Dominio(d.MY);
     d.Mrd = sezione.MrdY();
     d.Med = sezione.Med_y();
-    if (NumeroPunti(d.NY) == 0)
-        return;
+    if (NumeroPunti(d.NY) == 0) {
+        d.NY.clear();
+        return d;
+    }
     if (Direz == "Z") {
         sezione.Nz_Dominio(d.NZ);
         sezione.Mz_Dominio(d.MZ);
@@ -325,7 +326,35 @@ void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezio
     }
     d.Ned_x = sezione.Ned_x();
     d.Med_z = sezione.Med_z();
+    return d;
+}
+
+void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezione,
+                    SuperficieDominio& superficie, QTreeWidget& lista)
+{
+    const DatiDominio d = DatiDominioSezione(Direz, sezione);
+    if (d.NY.empty())
+        return;
     DisegnaDominio(Direz, d, superficie, lista);
+}
+
+QImage ImmagineStampa(const SuperficieDominio& schermo, int dpi,
+                      const std::function<void(SuperficieDominio&)>& disegna)
+{
+    SuperficieDominio copia;
+    copia.setAttribute(Qt::WA_DontShowOnScreen);
+    copia.setFrameStyle(schermo.frameStyle());
+    copia.setLineWidth(schermo.lineWidth());
+    copia.resize(schermo.size());
+    copia.RapportoPixel(dpi / static_cast<qreal>(schermo.logicalDpiX()));
+    copia.Pulisci();
+    disegna(copia);
+    QImage immagine = copia.Immagine().toImage();
+    immagine.setDevicePixelRatio(1);
+    const int puntiMetro = static_cast<int>(std::lround(dpi / 0.0254));
+    immagine.setDotsPerMeterX(puntiMetro);
+    immagine.setDotsPerMeterY(puntiMetro);
+    return immagine;
 }
 
 void ScriviVerdettoFlessione(const QString& verdetto, SuperficieDominio& superficie)

@@ -9,7 +9,9 @@
 // (the bending check of the editor) ignore it.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,10 @@ struct EstremiDominio {
 };
 EstremiDominio CalcolaEstremi(const std::string& Direz, const DatiDominio& d);
 
+// What the plot of axis Direz reads from a section (its domain of that axis computed); NY is empty
+// when the section has no domain.
+DatiDominio DatiDominioSezione(const std::string& Direz, const kalvora10::clsSezione& sezione);
+
 // The plot of axis Direz ("Y" or "Z") from plain data. An empty Y-axis domain draws nothing and
 // leaves the surface and the list as they were.
 void DisegnaDominio(const std::string& Direz, const DatiDominio& d, SuperficieDominio& superficie,
@@ -104,5 +110,11 @@ void DisegnaDominio(const std::string& Direz, const kalvora10::clsSezione& sezio
 // x = 0.05 × inner width, y = inner height − text height − 1 (mm); the surface's measuring font
 // becomes Courier New 12 pt.
 void ScriviVerdettoFlessione(const QString& verdetto, SuperficieDominio& superficie);
+
+// A plot drawn again by `disegna` at print resolution: on a surface of its own off the screen,
+// with the size and frame of `schermo` and `dpi` device pixels per inch. The picture carries its
+// resolution (dots per metre).
+QImage ImmagineStampa(const SuperficieDominio& schermo, int dpi,
+                      const std::function<void(SuperficieDominio&)>& disegna);
 
 } // namespace sondrel

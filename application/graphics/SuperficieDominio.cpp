@@ -86,7 +86,7 @@ QPointF SuperficieDominio::punto(float x, float y) const
 
 QPainter& SuperficieDominio::pittore()
 {
-    const qreal rapporto = devicePixelRatioF();
+    const qreal rapporto = m_rapportoProprio > 0 ? m_rapportoProprio : devicePixelRatioF();
     const QSize interna = contentsRect().size().expandedTo(QSize(1, 1));
     const QSize serve(static_cast<int>(std::ceil(interna.width() * rapporto)),
                       static_cast<int>(std::ceil(interna.height() * rapporto)));

@@ -88,6 +88,11 @@ public:
     // The drawing as it is now (inner area only).
     QPixmap Immagine() const { return m_immagine; }
 
+    // Device pixels per logical pixel of the drawing: the screen's (0, the default), or a ratio
+    // of its own for a surface that draws a plot at print resolution off the screen. Takes effect
+    // from the next drawing operation.
+    void RapportoPixel(qreal rapporto) { m_rapportoProprio = rapporto; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -107,6 +112,7 @@ private:
 
     QPixmap m_immagine;
     QPainter m_pittore;
+    qreal m_rapportoProprio = 0;
     QFont m_carattere;
 
     // The growing line: the drawing before it, its points in logical pixels, its colour.

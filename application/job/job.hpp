@@ -29,9 +29,6 @@ namespace sondrel
 // sections a job may hold fit within it; a larger file is refused while it is read.
 inline constexpr std::size_t kDimensioneMassimaLavoro = std::size_t{64} * 1024 * 1024;
 
-// Crack-width limit W.lim of a new section, mm.
-inline constexpr double kWlimPredefinito = 0.4;
-
 // What the program keeps beside each section of the manager's list.
 struct VoceLavoro {
     int tipo = kSezioneRettangolare; // kSezioneRettangolare or kSezioneT

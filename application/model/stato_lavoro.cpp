@@ -131,6 +131,8 @@ std::int16_t StatoLavoro::CreaSezioneEsempio(std::int32_t tipo)
     // Entry 0 is never written.
     if ((tipo == kSezioneRettangolare || tipo == kSezioneT) && n >= 1 && static_cast<std::size_t>(n) < FormaSez.size())
         FormaSez[static_cast<std::size_t>(n)] = tipo;
+    if (n >= 1)
+        SegnaModifica();
     return n;
 }
 
@@ -150,6 +152,56 @@ void StatoLavoro::Svuota()
     SezRettCorrente.reset();
     SezTCorrente.reset();
     m_gestore = std::make_shared<kalvora10::clsGenSondrel>();
+    m_limiti.clear();
+    File.clear();
+    m_modificato = false;
+    avvisa();
+}
+
+void StatoLavoro::Sostituisci(std::shared_ptr<kalvora10::clsGenSondrel> gestore, std::vector<std::int32_t> forme,
+                              std::vector<double> limiti)
+{
+    Svuota();
+    if (gestore)
+        m_gestore = std::move(gestore);
+    FormaSez = std::move(forme);
+    m_limiti = std::move(limiti);
+    avvisa();
+}
+
+double StatoLavoro::Wlim(int p) const
+{
+    if (p >= 1 && static_cast<std::size_t>(p) < m_limiti.size())
+        return m_limiti[static_cast<std::size_t>(p)];
+    return kWlimPredefinito;
+}
+
+void StatoLavoro::Registrata(int p, double Wlim)
+{
+    if (p >= 1) {
+        if (m_limiti.size() <= static_cast<std::size_t>(p))
+            m_limiti.resize(static_cast<std::size_t>(p) + 1, kWlimPredefinito);
+        m_limiti[static_cast<std::size_t>(p)] = Wlim;
+    }
+    SegnaModifica();
+}
+
+void StatoLavoro::SegnaModifica()
+{
+    m_modificato = true;
+    avvisa();
+}
+
+void StatoLavoro::SegnaSalvato()
+{
+    m_modificato = false;
+    avvisa();
+}
+
+void StatoLavoro::avvisa() const
+{
+    if (AllaModifica)
+        ignoraErrori([this] { AllaModifica(); });
 }
 
 } // namespace sondrel

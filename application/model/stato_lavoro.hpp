@@ -4,6 +4,8 @@
 // to the windows; the design run and the batch tool work on the same pieces.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,11 +57,40 @@ public:
     // list is full.
     std::int16_t CreaSezioneEsempio(std::int32_t tipo);
 
-    // Empties the job: every section released, no section shown.
+    // Empties the job: every section released, no section shown, no file, nothing changed.
     void Svuota();
 
+    // Puts a whole job in place of this one (a job file read): the manager, the kind and the
+    // W.lim of every position (entry 0 unused); no section shown, nothing changed since.
+    void Sostituisci(std::shared_ptr<kalvora10::clsGenSondrel> gestore, std::vector<std::int32_t> forme,
+                     std::vector<double> limiti);
+
+    // ---- The job's file and its changes ----------------------------------------------------
+    // The job file the job was opened from or last saved to; empty for a job never saved.
+    std::filesystem::path File;
+
+    // W.lim of the section at position p, mm: the job file's value, or the editor's field when
+    // the section was last registered; 0.4 for a section never registered.
+    double Wlim(int p) const;
+    // The section at position p was registered with the editor's W.lim: a change of the job.
+    void Registrata(int p, double Wlim);
+
+    // A change of the job since it was opened or saved: a registration, an added section, a
+    // design run. Calls AllaModifica.
+    void SegnaModifica();
+    // True when the job changed since it was opened or saved (a new job: since it was made).
+    bool Modificato() const noexcept { return m_modificato; }
+    // The job as it stands is the one its file holds.
+    void SegnaSalvato();
+    // Told of every change and of every save (the main window's caption follows it).
+    std::function<void()> AllaModifica;
+
 private:
+    void avvisa() const;
+
     std::shared_ptr<kalvora10::clsGenSondrel> m_gestore;
+    std::vector<double> m_limiti; // W.lim by position, entry 0 unused
+    bool m_modificato = false;
 };
 
 } // namespace sondrel

@@ -7,4 +7,7 @@ namespace sondrel
 inline constexpr int kSezioneRettangolare = 1; // clsSezRett, "rettangolare" in a job file
 inline constexpr int kSezioneT = 2;            // clsSezT, "T" in a job file
 
+// Crack-width limit W.lim of a new section, mm (the editor's field starts at it).
+inline constexpr double kWlimPredefinito = 0.4;
+
 } // namespace sondrel

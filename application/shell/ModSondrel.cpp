@@ -103,9 +103,17 @@ bool ModSondrel::CaricaTraduzioniQt()
 frmMain* ModSondrel::Avvio()
 {
     auto* finestra = new frmMain();
-    finestra->setWindowTitle(frmMain::Didascalia());
+    finestra->AggiornaDidascalia();
     finestra->Form_Load();
     finestra->show();
+    return finestra;
+}
+
+frmMain* ModSondrel::Avvio(const QStringList& argomenti)
+{
+    frmMain* finestra = Avvio();
+    if (!argomenti.isEmpty() && !argomenti.front().isEmpty())
+        finestra->ApriFileLavoro(argomenti.front());
     return finestra;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 
 #include "model/stato_lavoro.hpp"
@@ -44,6 +45,9 @@ public:
     // The start-up procedure: loads and shows the main window (maximised), which owns the job.
     // Returns the main window; it deletes itself when closed.
     static frmMain* Avvio();
+    // The same with the program's arguments (the program's name left out): the first names a job
+    // file, opened once the window shows.
+    static frmMain* Avvio(const QStringList& argomenti);
 };
 
 } // namespace sondrel

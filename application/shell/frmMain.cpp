@@ -5,7 +5,13 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +29,9 @@
 #include "shell/Disposizione.hpp"
 #include "editor/Documenti.hpp"
 #include "editor/Indirizzi.hpp"
+#include "editor/Messaggi.hpp"
+#include "job/lavoro_stato.hpp"
+#include "shell/LavoriRecenti.hpp"
 #include "shell/ModSondrel.hpp"
 
 namespace sondrel {
@@ -121,6 +130,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setStatusBar(StatusBar1);
 
     // Menus: each acts on its own click.
+    costruisciMenuFile();
     mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);
@@ -138,9 +148,20 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(qApp, &QGuiApplication::screenRemoved, this, &frmMain::displaycambia, Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &frmMain::displaycambia,
             Qt::QueuedConnection);
+
+    // The job's file: the caption follows its changes, and a job file dropped on the window opens.
+    m_lavoro.AllaModifica = [this] { AggiornaDidascalia(); };
+    setAcceptDrops(true);
+    ScegliFile = [this](SceltaFile scelta, const QString& proposta) {
+        const QString filtro = QStringLiteral("Lavori Sondrel (*.sondrel.json);;Tutti i file (*)");
+        if (scelta == SceltaFile::Apri)
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Apri lavoro"), proposta, filtro);
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Salva lavoro con nome"), proposta, filtro);
+    };
+    AggiornaDidascalia();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { m_lavoro.AllaModifica = nullptr; }
 
 QString frmMain::Didascalia()
 {
@@ -369,23 +390,250 @@ void frmMain::mnuHelp_Click() { ApriDocumento(PercorsoGuida()); }
 
 void frmMain::closeEvent(QCloseEvent* evento)
 {
-    // The editors close first; each releases its section and its side button.
-    MDIArea->closeAllSubWindows();
-    for (QMdiSubWindow* sotto : MDIArea->subWindowList()) {
-        if (sotto->isVisible()) {
-            evento->ignore();
-            return;
-        }
+    // A changed job may be saved first; then the editors close, each releasing its section and
+    // its side button.
+    if (!ConfermaAbbandonoLavoro() || !chiudiEditori()) {
+        evento->ignore();
+        return;
     }
+    m_lavoro.Svuota();
+    evento->accept();
+}
+
+bool frmMain::chiudiEditori()
+{
+    MDIArea->closeAllSubWindows();
+    for (QMdiSubWindow* sotto : MDIArea->subWindowList())
+        if (sotto->isVisible())
+            return false;
     // Editors made but never shown have no window to close.
     for (QPointer<frmSezione>* editor : {&ModSondrel::EditorRett, &ModSondrel::EditorT}) {
         if (*editor && !(*editor)->isVisible()) {
+            m_lavoro.Rilascia((*editor)->Tipo());
             (*editor)->deleteLater();
             *editor = nullptr;
         }
     }
+    return true;
+}
+
+// ---- The job's file -------------------------------------------------------------------------------
+
+void frmMain::costruisciMenuFile()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    auto voce = [this](const char* nome, const QString& testo, const QKeySequence& tasti) {
+        QAction* a = mnuFile->addAction(testo);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(tasti);
+        return a;
+    };
+    mnuNuovo = voce("mnuNuovo", QStringLiteral("Nuovo lavoro"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(mnuNuovo, &QAction::triggered, this, [this] { NuovoLavoro(); });
+    mnuApri = voce("mnuApri", QStringLiteral("Apri lavoro…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuApri, &QAction::triggered, this, [this] { ApriLavoroScelto(); });
+    mnuSalva = voce("mnuSalva", QStringLiteral("Salva lavoro"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSalva, &QAction::triggered, this, [this] { SalvaLavoro(); });
+    mnuSalvaConNome = voce("mnuSalvaConNome", QStringLiteral("Salva lavoro con nome…"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(mnuSalvaConNome, &QAction::triggered, this, [this] { SalvaLavoroConNome(); });
+    mnuFile->addSeparator();
+    for (int k = 0; k < LavoriRecenti::kMassimo; ++k) {
+        mnuRecenti[k] = mnuFile->addAction(QString());
+        mnuRecenti[k]->setObjectName(QStringLiteral("mnuRecente(%1)").arg(k));
+        connect(mnuRecenti[k], &QAction::triggered, this, [this, k] { ApriFileLavoro(mnuRecenti[k]->data().toString()); });
+    }
+    mnuFile->addSeparator();
+    mnuFileEsci = mnuFile->addAction(QStringLiteral("Esci"));
+    mnuFileEsci->setObjectName(QStringLiteral("mnuFileEsci"));
+    connect(mnuFileEsci, &QAction::triggered, this, &QWidget::close);
+    aggiornaRecenti();
+}
+
+void frmMain::aggiornaRecenti()
+{
+    const QStringList elenco = LavoriRecenti::Elenco();
+    for (int k = 0; k < LavoriRecenti::kMassimo; ++k) {
+        QAction* a = mnuRecenti[k];
+        const bool c = k < elenco.size();
+        a->setVisible(c);
+        a->setData(c ? elenco[k] : QString());
+        a->setText(c ? QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(elenco[k]).fileName()) : QString());
+        a->setToolTip(c ? elenco[k] : QString());
+        a->setStatusTip(c ? elenco[k] : QString());
+    }
+}
+
+void frmMain::AggiornaDidascalia()
+{
+    QString didascalia = Didascalia();
+    const bool conFile = !m_lavoro.File.empty();
+    if (conFile || m_lavoro.Modificato()) {
+        didascalia += QStringLiteral(" - ") +
+                      (conFile ? QString::fromStdString(m_lavoro.File.filename().string()) : QStringLiteral("Nuovo lavoro"));
+        if (m_lavoro.Modificato())
+            didascalia += QLatin1Char('*');
+    }
+    setWindowTitle(didascalia);
+}
+
+bool frmMain::ConfermaAbbandonoLavoro()
+{
+    if (!m_lavoro.Modificato())
+        return true;
+    const QString nome = m_lavoro.File.empty() ? QStringLiteral("Nuovo lavoro")
+                                               : QString::fromStdString(m_lavoro.File.filename().string());
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kTitoloApplicazione),
+                    QStringLiteral("Il lavoro \"%1\" è stato modificato dopo l'ultimo salvataggio.\n\n"
+                                   "Salvare il lavoro?")
+                        .arg(nome),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("DomandaSalvataggio"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SalvaLavoro();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmMain::NuovoLavoro()
+{
+    if (!ConfermaAbbandonoLavoro() || !chiudiEditori())
+        return false;
     m_lavoro.Svuota();
-    evento->accept();
+    return true;
+}
+
+bool frmMain::ApriLavoroScelto()
+{
+    if (!ConfermaAbbandonoLavoro())
+        return false;
+    const QString proposta = m_lavoro.File.empty() ? QString()
+                                                   : QString::fromStdString(m_lavoro.File.parent_path().string());
+    const QString file = ScegliFile ? ScegliFile(SceltaFile::Apri, proposta) : QString();
+    return apriFile(file);
+}
+
+bool frmMain::ApriFileLavoro(const QString& file)
+{
+    return !file.isEmpty() && ConfermaAbbandonoLavoro() && apriFile(file);
+}
+
+bool frmMain::apriFile(const QString& file)
+{
+    if (file.isEmpty())
+        return false;
+    // The file is read whole before anything of the job changes.
+    LavoroLetto letto;
+    try {
+        letto = LeggiFileLavoro(std::filesystem::path(file.toStdString()));
+    } catch (const std::exception& errore) {
+        MessaggioCritico(this, QStringLiteral("Apri lavoro"), QString::fromUtf8(errore.what()));
+        return false;
+    }
+    if (!chiudiEditori())
+        return false;
+    InstallaLavoro(m_lavoro, std::move(letto));
+    LavoriRecenti::Aggiungi(file);
+    aggiornaRecenti();
+
+    // Each editor opens on the first section of its kind, verified as navigation does.
+    for (const std::int32_t tipo : {kSezioneRettangolare, kSezioneT})
+        if (const int p = m_lavoro.Cerca(1, +1, tipo); p != 0)
+            apriEditoreSu(tipo, p);
+    AggiornaDidascalia();
+    return true;
+}
+
+void frmMain::apriEditoreSu(std::int32_t tipo, int p)
+{
+    try {
+        frmSezione* editor = ModSondrel::Editor(m_lavoro, tipo);
+        editor->AggiornaNumeroSezioni(m_lavoro.NumeroSezioni());
+        QPushButton* bottone = Check1[tipo];
+        bottone->setChecked(true);
+        bottone->setEnabled(false);
+        ColoraBottone(tipo);
+        MostraEditor(editor);
+        editor->ApriSezioneLavoro(static_cast<std::int16_t>(p));
+        editor->MostraPagina(frmSezione::kPaginaDati);
+    } catch (const std::exception& errore) {
+        const QPointer<frmSezione>& editor = tipo == kSezioneT ? ModSondrel::EditorT : ModSondrel::EditorRett;
+        if (!editor || !sottofinestra(editor))
+            EditorChiuso(tipo); // no editor shown: its button is free again
+        MessaggioCritico(this, QStringLiteral("Apri lavoro"), QString::fromUtf8(errore.what()));
+    }
+}
+
+bool frmMain::SalvaLavoro()
+{
+    return salvaIn(m_lavoro.File.empty() ? QString() : QString::fromStdString(m_lavoro.File.string()));
+}
+
+bool frmMain::SalvaLavoroConNome() { return salvaIn(QString()); }
+
+bool frmMain::salvaIn(QString file)
+{
+    // The sections are saved as registered: an editor's unregistered changes may be registered first.
+    for (const QPointer<frmSezione>& editor : {ModSondrel::EditorRett, ModSondrel::EditorT})
+        if (editor && editor->isVisible() && !editor->RegistraPrimaDiSalvare())
+            return false;
+    if (file.isEmpty()) {
+        const QString proposta = m_lavoro.File.empty() ? QStringLiteral("lavoro.sondrel.json")
+                                                       : QString::fromStdString(m_lavoro.File.string());
+        file = ScegliFile ? ScegliFile(SceltaFile::Salva, proposta) : QString();
+        if (file.isEmpty())
+            return false;
+        if (!file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+            file += QStringLiteral(".sondrel.json");
+    }
+    try {
+        sondrel::SalvaLavoro(std::filesystem::path(file.toStdString()), m_lavoro);
+    } catch (const std::exception& errore) {
+        MessaggioCritico(this, QStringLiteral("Salva lavoro"),
+                         QStringLiteral("Il lavoro non è stato salvato; il file precedente è intatto.\n\n") +
+                             QString::fromUtf8(errore.what()));
+        return false;
+    }
+    LavoriRecenti::Aggiungi(file);
+    aggiornaRecenti();
+    AggiornaDidascalia();
+    return true;
+}
+
+QString frmMain::fileTrascinato(const QDropEvent* evento)
+{
+    const QMimeData* dati = evento->mimeData();
+    if (!dati || !dati->hasUrls())
+        return {};
+    for (const QUrl& url : dati->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (!fileTrascinato(evento).isEmpty())
+        evento->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* evento)
+{
+    const QString file = fileTrascinato(evento);
+    if (file.isEmpty())
+        return;
+    evento->acceptProposedAction();
+    ApriFileLavoro(file);
 }
 
 } // namespace sondrel

@@ -66,6 +66,53 @@ void DocumentoReport::Svuota()
 
 bool DocumentoReport::Largo() const noexcept { return m_margine >= kMargineTabellaLarga; }
 
+QPageLayout LayoutPagina(bool orizzontale)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
+}
+
+void ImpaginaDocumento(const QTextDocument& sorgente, const IntestazionePdf& intestazione,
+                       QPagedPaintDevice& dispositivo)
+{
+    QPainter pittore(&dispositivo);
+    const QRectF area(QPointF(0, 0), QSizeF(dispositivo.width(), dispositivo.height()));
+
+    QFont fontTesta(QStringLiteral("Arial"));
+    fontTesta.setPointSizeF(8);
+    const QFontMetricsF metrica(fontTesta, &dispositivo);
+    const double riga = metrica.height();
+    const double testa = 2 * riga; // the header line and a blank
+    const double piede = 2 * riga; // a blank and the page number
+
+    // The document laid out for the page's paintable band, measured on the device.
+    std::unique_ptr<QTextDocument> documento(sorgente.clone());
+    documento->documentLayout()->setPaintDevice(&dispositivo);
+    documento->setPageSize(QSizeF(area.width(), area.height() - testa - piede));
+    const double altezzaPagina = documento->pageSize().height();
+    const int pagine = std::max(1, documento->pageCount());
+
+    const QString data = QLocale(QLocale::Italian, QLocale::Italy).toString(intestazione.data, QStringLiteral("dd/MM/yyyy"));
+    const QString lineaTesta = QStringLiteral("Sondrel") +
+                               (intestazione.lavoro.isEmpty() ? QString() : QStringLiteral(" – ") + intestazione.lavoro) +
+                               QStringLiteral(" – ") + data;
+    for (int p = 0; p < pagine; ++p) {
+        if (p > 0)
+            dispositivo.newPage();
+        pittore.setFont(fontTesta);
+        pittore.setPen(Qt::black);
+        pittore.drawText(QRectF(0, 0, area.width(), riga), Qt::AlignLeft | Qt::AlignVCenter, lineaTesta);
+        pittore.drawText(QRectF(0, area.height() - riga, area.width(), riga), Qt::AlignHCenter | Qt::AlignVCenter,
+                         QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine));
+
+        pittore.save();
+        pittore.translate(0, testa - p * altezzaPagina);
+        const QRectF taglio(0, p * altezzaPagina, area.width(), altezzaPagina);
+        documento->drawContents(&pittore, taglio);
+        pittore.restore();
+    }
+}
+
 QByteArray DocumentoPdf(const QTextDocument& sorgente, bool orizzontale, const IntestazionePdf& intestazione)
 {
     QByteArray pdf;
@@ -76,46 +123,8 @@ QByteArray DocumentoPdf(const QTextDocument& sorgente, bool orizzontale, const I
         scrittore.setCreator(QStringLiteral("Sondrel"));
         scrittore.setTitle(intestazione.lavoro);
         scrittore.setResolution(300);
-        scrittore.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                            orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                            QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
-
-        QPainter pittore(&scrittore);
-        const QRectF area(QPointF(0, 0), QSizeF(scrittore.width(), scrittore.height()));
-
-        QFont fontTesta(QStringLiteral("Arial"));
-        fontTesta.setPointSizeF(8);
-        const QFontMetricsF metrica(fontTesta, &scrittore);
-        const double riga = metrica.height();
-        const double testa = 2 * riga; // the header line and a blank
-        const double piede = 2 * riga; // a blank and the page number
-
-        // The document laid out for the page's paintable band, measured on the PDF.
-        std::unique_ptr<QTextDocument> documento(sorgente.clone());
-        documento->documentLayout()->setPaintDevice(&scrittore);
-        documento->setPageSize(QSizeF(area.width(), area.height() - testa - piede));
-        const double altezzaPagina = documento->pageSize().height();
-        const int pagine = std::max(1, documento->pageCount());
-
-        const QString data = QLocale(QLocale::Italian, QLocale::Italy).toString(intestazione.data, QStringLiteral("dd/MM/yyyy"));
-        const QString lineaTesta = QStringLiteral("Sondrel") +
-                                   (intestazione.lavoro.isEmpty() ? QString() : QStringLiteral(" – ") + intestazione.lavoro) +
-                                   QStringLiteral(" – ") + data;
-        for (int p = 0; p < pagine; ++p) {
-            if (p > 0)
-                scrittore.newPage();
-            pittore.setFont(fontTesta);
-            pittore.setPen(Qt::black);
-            pittore.drawText(QRectF(0, 0, area.width(), riga), Qt::AlignLeft | Qt::AlignVCenter, lineaTesta);
-            pittore.drawText(QRectF(0, area.height() - riga, area.width(), riga), Qt::AlignHCenter | Qt::AlignVCenter,
-                             QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine));
-
-            pittore.save();
-            pittore.translate(0, testa - p * altezzaPagina);
-            const QRectF taglio(0, p * altezzaPagina, area.width(), altezzaPagina);
-            documento->drawContents(&pittore, taglio);
-            pittore.restore();
-        }
+        scrittore.setPageLayout(LayoutPagina(orizzontale));
+        ImpaginaDocumento(sorgente, intestazione, scrittore);
     }
     return pdf;
 }

@@ -12,6 +12,8 @@
 
 #include "reports/scrittore.hpp"
 
+class QPagedPaintDevice;
+class QPageLayout;
 class QTextDocument;
 
 namespace sondrel
@@ -47,6 +49,15 @@ struct IntestazionePdf {
     QString lavoro; // the job's file name (without folders)
     QDate data;     // the day of the print
 };
+
+// The page of the printed report: A4, portrait or landscape (the wide tables), 15 mm margins at
+// the sides and 12 mm at the top and the foot.
+QPageLayout LayoutPagina(bool orizzontale);
+
+// The document painted page by page on a device whose page layout is set (a PDF writer, a
+// printer): the header line at the top of each page, "Pagina N di M" at its foot.
+void ImpaginaDocumento(const QTextDocument& documento, const IntestazionePdf& intestazione,
+                       QPagedPaintDevice& dispositivo);
 
 // The document on A4 pages, portrait or landscape, each page with the header line and "Pagina N
 // di M" at its foot. Needs a QGuiApplication (the offscreen platform will do).

@@ -122,11 +122,20 @@ private slots:
 
     void cleanup()
     {
+        // A job changed by the test is dropped unsaved: its question is answered No and is no
+        // message of the test's own.
+        const int visti = m_guardia->visti().size();
+        const bool domandaLavoro = m_finestra && m_finestra->Lavoro().Modificato();
+        if (domandaLavoro)
+            m_guardia->rispondi(QMessageBox::No);
         if (m_finestra)
             m_finestra->close();
         QTRY_VERIFY(!ModSondrel::MainForm);
         QTRY_VERIFY(!ModSondrel::EditorRett && !ModSondrel::EditorT);
         ImpostaApritore({});
+        if (domandaLavoro && m_guardia->visti().size() == visti + 1 && visti == 0 &&
+            m_guardia->visti().back().icona == QMessageBox::Question)
+            m_guardia->azzera();
         const QString inattesi = m_guardia->elenco();
         const bool nessuno = m_guardia->visti().isEmpty();
         delete m_guardia;
@@ -508,6 +517,8 @@ private slots:
         const std::weak_ptr<kalvora10::clsSezione> correnteRett = Lavoro().SezRettCorrente;
         const std::weak_ptr<kalvora10::clsSezione> sezione = Lavoro().Gestore().Sezioni()->Item(1);
         const auto elenco = Lavoro().Gestore().Sezioni();
+        // The changed job asks first whether to save it: No.
+        m_guardia->rispondi(QMessageBox::No);
         switch (via) {
         case 0:
             premi(0);
@@ -525,6 +536,9 @@ private slots:
         QTRY_VERIFY(sezione.expired());
         QTRY_VERIFY(correnteRett.expired());
         QTRY_VERIFY(!ModSondrel::EditorRett && !ModSondrel::EditorT);
+        QCOMPARE(m_guardia->visti().size(), 1);
+        QCOMPARE(m_guardia->visti().front().icona, QMessageBox::Question);
+        m_guardia->azzera();
     }
 
     // ---- Documents, helpers ----------------------------------------------------------------
