@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -220,10 +221,22 @@ std::pair<std::size_t, std::size_t> forcella(const Punti& p, double Ned)
     return {0, 0};
 }
 
+// A point of the lists replaced by its reference sum, with the values it had before.
+struct Sostituito {
+    std::size_t j;
+    double N, M;
+};
+
+// Reference sums already made, by position in the lists: a point's sum does not depend on Ned.
+using SommeDiRiferimento = std::vector<std::pair<std::size_t, std::pair<double, double>>>;
+
 // The points that bracket Ned summed again strip by strip, until the bracket rests on reference
 // points: the resisting moment, which the checks and the report print in full, keeps the digits
-// of the reference sum. A Ned equal to the N of a point keeps that point as it is.
-void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned)
+// of the reference sum. A Ned equal to the N of a point keeps that point as it is. The points
+// replaced are noted in `sostituiti` (when given) so that the lists can be put back; the sums are
+// taken from and kept in `somme` (when given).
+void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned, std::vector<Sostituito>* sostituiti = nullptr,
+                           SommeDiRiferimento* somme = nullptr)
 {
     if (sweep.Riferimento())
         return;
@@ -238,7 +251,22 @@ void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned)
             if (std::find(rifatti, rifatti + nRifatti, j) != rifatti + nRifatti)
                 continue;
             double N = 0, M = 0;
-            sweep.PuntoDiRiferimento(p.regione[j - 1], p.xn[j - 1], N, M);
+            bool trovata = false;
+            if (somme)
+                for (const auto& [js, nm] : *somme)
+                    if (js == j) {
+                        N = nm.first;
+                        M = nm.second;
+                        trovata = true;
+                        break;
+                    }
+            if (!trovata) {
+                sweep.PuntoDiRiferimento(p.regione[j - 1], p.xn[j - 1], N, M);
+                if (somme)
+                    somme->push_back({j, {N, M}});
+            }
+            if (sostituiti)
+                sostituiti->push_back({j, p.N[j], p.M[j]});
             p.N[j] = N / 1000;
             p.M[j] = M / 1000000;
             rifatti[nRifatti++] = j;
@@ -249,112 +277,14 @@ void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned)
     }
 }
 
-} // namespace
-
-void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::string& msg)
+// The resisting point at Ned read from the points (kN, kN·m; position 0 unused).
+PuntoResistente leggiPunto(const Punti& p, const DatiSweep& k, double Nx3, double Ned)
 {
-    const bool direzY = (Direz == "Y");
-
-    // Step 1: settings and reset of the direction.
-    DatiSweep k{};
-    k.s = DeltaN() > 0 ? DeltaN() : 1.0;
-    k.delta = DeltaX() > 0 ? DeltaX() : 1.0;
-    auto& listaN = direzY ? m_NY : m_NZ;
-    auto& listaM = direzY ? m_MY : m_MZ;
-    listaN = std::vector<double>{0.0};
-    listaM = std::vector<double>{0.0};
-    if (direzY) {
-        MrdY(0);
-        SigmaInfY(0);
-        SigmaSupY(0);
-        xnY(0);
-    } else {
-        MrdZ(0);
-        SigmaInfZ(0);
-        SigmaSupZ(0);
-        xnZ(0);
-    }
-
-    // Step 2: faces chosen by the sign of the moment.
-    const double Med = direzY ? Med_y() : Med_z();
-    const bool positivo = Med >= 0;
-    const double AsInf = direzY ? As_inf() : As_infY();
-    const double AsSup = direzY ? As_sup() : As_supY();
-    k.As1 = positivo ? AsInf : AsSup;
-    k.As2 = positivo ? AsSup : AsInf;
-    k.cp = positivo ? Copriferro_Sup() : Copriferro_Inf();
-    k.c = positivo ? Copriferro_Inf() : Copriferro_Sup();
-    k.fcd = fcd();
-    k.fyd = fyd();
-    k.Es = Es();
-    k.ecu = eps_cu();
-    k.eyd = eps_yd();
-    k.eud = eps_ud();
-
-    // Steps 3 to 5: the sweep. Every arithmetic fault ends the call as a value.
-    Procedi = true;
-    Punti p;
-    double Nx3 = 0;
-    try {
-        const GeometriaDominio g = geometriaDominio(direzY, positivo);
-        k.H = g.H;
-        k.d = k.H - k.c;
-        k.yG = Finito(g.yG);
-        const LarghezzaStrisce larghezza = g.sezioneT ? LarghezzaStrisce(g.bordo, g.Bf, g.bw, g.t, g.Ht)
-                                                      : LarghezzaStrisce(g.B);
-
-        const double x0 = Dividi(k.eud * k.cp - k.eyd * k.d, k.eud - k.eyd);
-        const double x1 = 0;
-        const double x2 = 0.166666666 * k.d;
-        const double x3 = Finito(k.d * 0.35 / 1.35);
-        const double x4 = Dividi(k.ecu * k.d, k.eyd + k.ecu);
-        const double x5 = k.d;
-        const double x6 = k.H;
-        double x7 = Finito(2000 * k.H);
-        // Without concrete strength the last region has nothing that could turn the moment:
-        // the bar stresses settle and the curve would run on unchanged to 2000·H.
-        if (!(k.fcd > 0) && x7 > 2 * k.H)
-            x7 = 2 * k.H;
-
-        // Room for the points of the usual sweep: regions 1 to 6 and a last region that ends
-        // about a third of H beyond the far face.
-        const double previsti = (x6 - x0 + 0.35 * k.H) / k.s + 16;
-        if (previsti > 0 && previsti < 1.0e6) {
-            p.N.reserve(static_cast<std::size_t>(previsti));
-            p.M.reserve(static_cast<std::size_t>(previsti));
-            p.xn.reserve(static_cast<std::size_t>(previsti));
-        }
-
-        Sweep sweep(k, larghezza);
-        sweep.ImpostaX3(x3);
-        const double limiti[8] = {x0, x1, x2, x3, x4, x5, x6, x7};
-        for (int r = 1; r <= 7; ++r)
-            sweep.Regione(r, limiti[r - 1], limiti[r], p);
-        Nx3 = sweep.Nx3;
-        forcellaDiRiferimento(sweep, p, Ned_x());
-    } catch (const Errore& e) {
-        Procedi = false;
-        msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + '\n' + e.what();
-        return;
-    } catch (const std::bad_alloc&) {
-        Procedi = false;
-        msg = std::string("Errore nel calcolo dei Valori di Nrd , Mrd") + '\n' +
-              Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
-        return;
-    }
-
-    // Step 6: the points are already in kN and kN·m. Lists that outgrew their room give back
-    // what they do not use, as they stay on the section.
+    const std::vector<double>& Nk = p.N;
+    const std::vector<double>& Mk = p.M;
     const std::size_t n = p.xn.size();
-    if (p.N.capacity() > n + n / 8 + 16) {
-        p.N.shrink_to_fit();
-        p.M.shrink_to_fit();
-    }
-    std::vector<double>& Nk = p.N;
-    std::vector<double>& Mk = p.M;
 
     // Step 7: resisting moment at Ned, interpolated in N between the bracketing points.
-    const double Ned = Ned_x();
     double Mrd = 0, xr = 0;
     if (n > 0) {
         double Nlo = Nk[1], Nhi = Nk[1], Mlo = 0, Mhi = 0;
@@ -391,19 +321,192 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
         sInf = e1 > k.eyd ? k.fyd : Finito(k.Es * e1);
     }
 
-    // Steps 9 and 10: store the lists and the results.
-    listaN = std::move(Nk);
-    listaM = std::move(Mk);
+    PuntoResistente r;
+    r.Mrd = Mrd;
+    r.xn = xr;
+    r.SigmaInf = sInf;
+    r.SigmaSup = sSup;
+    // Outside the points: below the first point's N or above the largest N.
+    r.NedFuori = n == 0 || Ned < Nk[1] || Ned > *std::max_element(Nk.begin() + 1, Nk.end());
+    return r;
+}
+
+// Steps 2 (bars and materials for the faces of the sign) and 3 to 5 (the sweep) of one direction.
+class Spazzata {
+public:
+    Spazzata(const clsSezione& s, bool direzY, bool positivo, const GeometriaDominio& g)
+        : k(Dati(s, direzY, positivo, g)),
+          m_larghezza(g.sezioneT ? LarghezzaStrisce(g.bordo, g.Bf, g.bw, g.t, g.Ht) : LarghezzaStrisce(g.B)),
+          sweep(k, m_larghezza)
+    {
+        const double x0 = Dividi(k.eud * k.cp - k.eyd * k.d, k.eud - k.eyd);
+        const double x1 = 0;
+        const double x2 = 0.166666666 * k.d;
+        const double x3 = Finito(k.d * 0.35 / 1.35);
+        const double x4 = Dividi(k.ecu * k.d, k.eyd + k.ecu);
+        const double x5 = k.d;
+        const double x6 = k.H;
+        double x7 = Finito(2000 * k.H);
+        // Without concrete strength the last region has nothing that could turn the moment:
+        // the bar stresses settle and the curve would run on unchanged to 2000·H.
+        if (!(k.fcd > 0) && x7 > 2 * k.H)
+            x7 = 2 * k.H;
+
+        // Room for the points of the usual sweep: regions 1 to 6 and a last region that ends
+        // about a third of H beyond the far face.
+        const double previsti = (x6 - x0 + 0.35 * k.H) / k.s + 16;
+        if (previsti > 0 && previsti < 1.0e6) {
+            p.N.reserve(static_cast<std::size_t>(previsti));
+            p.M.reserve(static_cast<std::size_t>(previsti));
+            p.xn.reserve(static_cast<std::size_t>(previsti));
+        }
+
+        sweep.ImpostaX3(x3);
+        const double limiti[8] = {x0, x1, x2, x3, x4, x5, x6, x7};
+        for (int r = 1; r <= 7; ++r)
+            sweep.Regione(r, limiti[r - 1], limiti[r], p);
+        Nx3 = sweep.Nx3;
+    }
+    Spazzata(const Spazzata&) = delete;
+    Spazzata& operator=(const Spazzata&) = delete;
+
+    const DatiSweep k;
+
+private:
+    LarghezzaStrisce m_larghezza;
+
+public:
+    Sweep sweep;
+    Punti p;
+    double Nx3 = 0;
+
+private:
+    static DatiSweep Dati(const clsSezione& s, bool direzY, bool positivo, const GeometriaDominio& g)
+    {
+        DatiSweep k{};
+        k.s = s.DeltaN() > 0 ? s.DeltaN() : 1.0;
+        k.delta = s.DeltaX() > 0 ? s.DeltaX() : 1.0;
+        const double AsInf = direzY ? s.As_inf() : s.As_infY();
+        const double AsSup = direzY ? s.As_sup() : s.As_supY();
+        k.As1 = positivo ? AsInf : AsSup;
+        k.As2 = positivo ? AsSup : AsInf;
+        k.cp = positivo ? s.Copriferro_Sup() : s.Copriferro_Inf();
+        k.c = positivo ? s.Copriferro_Inf() : s.Copriferro_Sup();
+        k.fcd = s.fcd();
+        k.fyd = s.fyd();
+        k.Es = s.Es();
+        k.ecu = s.eps_cu();
+        k.eyd = s.eps_yd();
+        k.eud = s.eps_ud();
+        k.H = g.H;
+        k.d = k.H - k.c;
+        k.yG = Finito(g.yG);
+        return k;
+    }
+};
+
+const char* const kErroreDominio = "Errore nel calcolo dei Valori di Nrd , Mrd";
+
+} // namespace
+
+void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::string& msg)
+{
+    const bool direzY = (Direz == "Y");
+
+    // Step 1: reset of the direction.
+    auto& listaN = direzY ? m_NY : m_NZ;
+    auto& listaM = direzY ? m_MY : m_MZ;
+    listaN = std::vector<double>{0.0};
+    listaM = std::vector<double>{0.0};
     if (direzY) {
-        MrdY(Mrd);
-        SigmaInfY(sInf);
-        SigmaSupY(sSup);
-        xnY(xr);
+        MrdY(0);
+        SigmaInfY(0);
+        SigmaSupY(0);
+        xnY(0);
     } else {
-        MrdZ(Mrd);
-        SigmaInfZ(sInf);
-        SigmaSupZ(sSup);
-        xnZ(xr);
+        MrdZ(0);
+        SigmaInfZ(0);
+        SigmaSupZ(0);
+        xnZ(0);
+    }
+
+    // Step 2: faces chosen by the sign of the moment; steps 3 to 5: the sweep. Every arithmetic
+    // fault ends the call as a value.
+    const double Med = direzY ? Med_y() : Med_z();
+    const bool positivo = Med >= 0;
+    Procedi = true;
+    std::optional<Spazzata> spazzata;
+    try {
+        spazzata.emplace(*this, direzY, positivo, geometriaDominio(direzY, positivo));
+        forcellaDiRiferimento(spazzata->sweep, spazzata->p, Ned_x());
+    } catch (const Errore& e) {
+        Procedi = false;
+        msg = std::string(kErroreDominio) + '\n' + e.what();
+        return;
+    } catch (const std::bad_alloc&) {
+        Procedi = false;
+        msg = std::string(kErroreDominio) + '\n' + Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
+        return;
+    }
+
+    // Step 6: the points are already in kN and kN·m. Lists that outgrew their room give back
+    // what they do not use, as they stay on the section.
+    Punti& p = spazzata->p;
+    const std::size_t n = p.xn.size();
+    if (p.N.capacity() > n + n / 8 + 16) {
+        p.N.shrink_to_fit();
+        p.M.shrink_to_fit();
+    }
+
+    // Steps 7 and 8: the resisting point at Ned.
+    const PuntoResistente r = leggiPunto(p, spazzata->k, spazzata->Nx3, Ned_x());
+
+    // Steps 9 and 10: store the lists and the results.
+    listaN = std::move(p.N);
+    listaM = std::move(p.M);
+    if (direzY) {
+        MrdY(r.Mrd);
+        SigmaInfY(r.SigmaInf);
+        SigmaSupY(r.SigmaSup);
+        xnY(r.xn);
+    } else {
+        MrdZ(r.Mrd);
+        SigmaInfZ(r.SigmaInf);
+        SigmaSupZ(r.SigmaSup);
+        xnZ(r.xn);
+    }
+}
+
+void clsSezione::PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
+                                 std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg) const
+{
+    const bool direzY = (Direz == "Y");
+    punti.clear();
+    Procedi = true;
+    try {
+        Spazzata spazzata(*this, direzY, momentoPositivo, geometriaDominio(direzY, momentoPositivo));
+        punti.reserve(Ned.size());
+        SommeDiRiferimento somme;
+        std::vector<Sostituito> sostituiti;
+        for (const double N : Ned) {
+            // Each axial force reads the points as a sweep of its own would leave them: the
+            // reference sums of its bracket in, the others' out.
+            sostituiti.clear();
+            forcellaDiRiferimento(spazzata.sweep, spazzata.p, N, &sostituiti, &somme);
+            punti.push_back(leggiPunto(spazzata.p, spazzata.k, spazzata.Nx3, N));
+            for (auto it = sostituiti.rbegin(); it != sostituiti.rend(); ++it) {
+                spazzata.p.N[it->j] = it->N;
+                spazzata.p.M[it->j] = it->M;
+            }
+        }
+    } catch (const Errore& e) {
+        Procedi = false;
+        punti.clear();
+        msg = std::string(kErroreDominio) + '\n' + e.what();
+    } catch (const std::bad_alloc&) {
+        Procedi = false;
+        punti.clear();
+        msg = std::string(kErroreDominio) + '\n' + Errore::Descrizione(CodiceErrore::MemoriaInsufficiente);
     }
 }
 

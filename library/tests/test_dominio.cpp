@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -454,4 +456,53 @@ TEST(Dominio, freed_lists_read_as_never_computed_and_keep_the_results)
     EXPECT_EQ(s->xnY(), xnY);
     s->CalcolaNMDominioSezRett("Y", ok, msg);
     EXPECT_NO_THROW(s->Ny_Dominio(v));
+}
+
+// One sweep read at many axial forces gives, force by force, what the domain member leaves on a
+// section of its own: the resisting moment digit for digit, the bar stresses, the depth, and
+// whether the force lies outside the points. Both kinds, both directions, both signs; forces
+// inside, at a point's N, and beyond either end.
+TEST(Dominio, one_sweep_read_at_many_axial_forces_matches_a_sweep_each)
+{
+    const std::vector<double> forze = {-2000, -472.06, -300, -100, 0, 0.5, 150, 800, 1234.5, 2500, 1e6};
+    for (const bool T : {false, true}) {
+        for (const char* direz : {"Y", "Z"}) {
+            for (const double segno : {1.0, -1.0}) {
+                SCOPED_TRACE(std::string(T ? "T " : "rett ") + direz + (segno > 0 ? " +" : " -"));
+                clsGenSondrel g;
+                std::shared_ptr<clsSezione> s = T ? std::shared_ptr<clsSezione>(TEsempio(g))
+                                                  : std::shared_ptr<clsSezione>(RettangoloEsempio(g));
+                s->As_supY(226.19);
+                s->As_infY(402.12);
+                std::vector<PuntoResistente> punti;
+                bool ok = false;
+                std::string msg;
+                s->PuntiResistenti(direz, segno > 0, forze, punti, ok, msg);
+                ASSERT_TRUE(ok) << msg;
+                ASSERT_EQ(punti.size(), forze.size());
+                for (std::size_t i = 0; i < forze.size(); ++i) {
+                    SCOPED_TRACE(forze[i]);
+                    s->Ned_x(forze[i]);
+                    s->Med_y(std::string(direz) == "Y" ? 80 * segno : 0);
+                    s->Med_z(std::string(direz) == "Z" ? 30 * segno : 0);
+                    bool okUno = false;
+                    if (T)
+                        std::static_pointer_cast<clsSezT>(s)->CalcolaNMDominioSezT(direz, okUno, msg);
+                    else
+                        std::static_pointer_cast<clsSezRett>(s)->CalcolaNMDominioSezRett(direz, okUno, msg);
+                    ASSERT_TRUE(okUno);
+                    const bool Y = std::string(direz) == "Y";
+                    Dominio d = Y ? LeggiY(*s) : LeggiZ(*s);
+                    d.N.erase(d.N.begin());
+                    const bool fuori = d.N.empty() || forze[i] < d.N.front() ||
+                                       forze[i] > *std::max_element(d.N.begin(), d.N.end());
+                    EXPECT_EQ(punti[i].Mrd, Y ? s->MrdY() : s->MrdZ());
+                    EXPECT_EQ(punti[i].xn, Y ? s->xnY() : s->xnZ());
+                    EXPECT_EQ(punti[i].SigmaInf, Y ? s->SigmaInfY() : s->SigmaInfZ());
+                    EXPECT_EQ(punti[i].SigmaSup, Y ? s->SigmaSupY() : s->SigmaSupZ());
+                    EXPECT_EQ(punti[i].NedFuori, fuori);
+                }
+            }
+        }
+    }
 }
