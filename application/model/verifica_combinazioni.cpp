@@ -248,6 +248,8 @@ std::optional<std::size_t> Peggiore(const std::vector<EsitoCombinazione>& v, Rap
 EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione& dati)
 {
     EsitoCombinazioni esito;
+    esito.ambiente = dati.ambiente;
+    esito.n = dati.n;
     const std::vector<Combinazione> elenco = ElencoCombinazioni(s, dati);
     AzioniSalvate salvate(s);
 
@@ -269,6 +271,14 @@ EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione&
             Esercizio(s, dati, e);
         }
         esito.combinazioni.push_back(std::move(e));
+    }
+
+    s.Ned_x(esito.NedGovernante);
+    try {
+        const double AsMin = s.AsMin();
+        if (std::isfinite(AsMin))
+            esito.AsMin = AsMin;
+    } catch (const std::exception&) {
     }
 
     constexpr double kFuori = std::numeric_limits<double>::infinity();
@@ -308,16 +318,7 @@ EsitoVerificaCombinazioni VerificaSezione(clsSezione& s, const CombinazioniSezio
 
     // A column's minimum steel at the governing axial force.
     if (c.NedGovernante != s.Ned_x()) {
-        const double Ned = s.Ned_x();
-        s.Ned_x(c.NedGovernante);
-        try {
-            r.sezione.rules.AsMin = s.AsMin();
-            if (!std::isfinite(*r.sezione.rules.AsMin))
-                r.sezione.rules.AsMin.reset();
-        } catch (const std::exception&) {
-            r.sezione.rules.AsMin.reset();
-        }
-        s.Ned_x(Ned);
+        r.sezione.rules.AsMin = c.AsMin;
         const EsitoRegole& q = r.sezione.rules;
         if (q.percAs && q.percMinAs && q.percMaxAs && q.AsMin && q.AsMax && q.Astaffe_ml && q.AstaffeMin &&
             q.passoStaffeMinNorm && q.passoStaffeMaxNorm)

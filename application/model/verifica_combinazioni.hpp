@@ -54,11 +54,15 @@ struct EsitoCombinazione {
 
 struct EsitoCombinazioni {
     std::vector<EsitoCombinazione> combinazioni; // "Comb. 1" first
+    Ambiente ambiente = Ambiente::Ordinarie;      // the settings the checks used
+    double n = kCoeffOmogeneizzazionePredefinito;
     // Position in `combinazioni` of each check's governing combination; empty when no
     // combination reached a result of that check.
     std::optional<std::size_t> governanteFlessione, governanteTaglio, governanteTensioni, governanteFessure;
     // The largest `Ned_x` of the ultimate combinations, kN: the one of a column's minimum steel.
     double NedGovernante = 0;
+    // The minimum tension steel at NedGovernante, mm²; empty when it cannot be computed.
+    std::optional<double> AsMin;
 };
 
 struct EsitoVerificaCombinazioni {

@@ -16,6 +16,7 @@
 #include "kalvora10/formato.hpp"
 #include "model/controlli_dati.hpp"
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/relazione.hpp"
 #include "reports/scrittore.hpp"
 #include "reports/tabelle.hpp"
@@ -70,12 +71,13 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
                 t.pezzi.Scrivi("\n\n", StileCorpo());
                 return t;
             }
-            const EsitoVerifica e = VerificaSezione(*sezione, voci[i].Wlim);
+            const EsitoVerificaCombinazioni v = VerificaSezione(*sezione, voci[i].combinazioni, voci[i].Wlim);
+            const EsitoVerifica& e = v.sezione;
             if (e.calcoloFallito) {
                 t.fallita = true;
                 t.err = SegnalaCalcolo(k, e);
             }
-            ScriviRelazione(t.pezzi, *sezione, TestoWlim(voci[i].Wlim));
+            ScriviRelazione(t.pezzi, *sezione, TestoWlim(voci[i].Wlim), v.combinazioni ? &*v.combinazioni : nullptr);
             t.pezzi.Scrivi("\n", StileCorpo());
             return t;
         },
