@@ -235,15 +235,16 @@ using SommeDiRiferimento = std::vector<std::pair<std::size_t, std::pair<double, 
 // of the reference sum. A Ned equal to the N of a point keeps that point as it is. The points
 // replaced are noted in `sostituiti` (when given) so that the lists can be put back; the sums are
 // taken from and kept in `somme` (when given).
-void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned, std::vector<Sostituito>* sostituiti = nullptr,
-                           SommeDiRiferimento* somme = nullptr)
+template <class Trova>
+void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned, Trova trova, std::vector<Sostituito>* sostituiti,
+                           SommeDiRiferimento* somme)
 {
     if (sweep.Riferimento())
         return;
     std::size_t rifatti[8] = {};
     std::size_t nRifatti = 0;
     while (nRifatti + 2 <= 8) {
-        const auto [jlo, jhi] = forcella(p, Ned);
+        const auto [jlo, jhi] = trova(p, Ned);
         if (jlo == 0 || jlo == jhi)
             return;
         bool nuovi = false;
@@ -277,34 +278,25 @@ void forcellaDiRiferimento(Sweep& sweep, Punti& p, double Ned, std::vector<Sosti
     }
 }
 
-// The resisting point at Ned read from the points (kN, kN·m; position 0 unused).
-PuntoResistente leggiPunto(const Punti& p, const DatiSweep& k, double Nx3, double Ned)
+// The resisting point at Ned read from the points (kN, kN·m; position 0 unused), given the bracket
+// of step 7's scan (forcella) and the largest N of the points.
+PuntoResistente leggiPunto(const Punti& p, const DatiSweep& k, double Nx3, double Ned,
+                           std::pair<std::size_t, std::size_t> bracket, double Nmassimo)
 {
     const std::vector<double>& Nk = p.N;
     const std::vector<double>& Mk = p.M;
     const std::size_t n = p.xn.size();
 
-    // Step 7: resisting moment at Ned, interpolated in N between the bracketing points.
+    // Step 7: resisting moment at Ned, interpolated in N between the bracketing points. The scan
+    // stops at the later of the two.
     double Mrd = 0, xr = 0;
-    if (n > 0) {
-        double Nlo = Nk[1], Nhi = Nk[1], Mlo = 0, Mhi = 0;
-        for (std::size_t j = 1; j <= n; ++j) {
-            if (Nk[j] <= Ned) {
-                Nlo = Nk[j];
-                Mlo = Mk[j];
-            }
-            if (Nk[j] >= Ned) {
-                Nhi = Nk[j];
-                Mhi = Mk[j];
-            }
-            if (Ned > Nhi || Nlo > Ned)
-                continue;
-            Mrd = Nhi != Nlo ? Mlo + (Mhi - Mlo) * (Ned - Nlo) / (Nhi - Nlo) : Mlo;
-            xr = p.xn[j - 1];
-            if (Mrd == 0)
-                Mrd = 1e-15;
-            break;
-        }
+    if (bracket.first != 0) {
+        const auto [jlo, jhi] = bracket;
+        const double Nlo = Nk[jlo], Nhi = Nk[jhi], Mlo = Mk[jlo], Mhi = Mk[jhi];
+        Mrd = Nhi != Nlo ? Mlo + (Mhi - Mlo) * (Ned - Nlo) / (Nhi - Nlo) : Mlo;
+        xr = p.xn[std::max(jlo, jhi) - 1];
+        if (Mrd == 0)
+            Mrd = 1e-15;
     }
     if (xr == 0)
         xr = 1e-14;
@@ -327,9 +319,102 @@ PuntoResistente leggiPunto(const Punti& p, const DatiSweep& k, double Nx3, doubl
     r.SigmaInf = sInf;
     r.SigmaSup = sSup;
     // Outside the points: below the first point's N or above the largest N.
-    r.NedFuori = n == 0 || Ned < Nk[1] || Ned > *std::max_element(Nk.begin() + 1, Nk.end());
+    r.NedFuori = n == 0 || Ned < Nk[1] || Ned > Nmassimo;
     return r;
 }
+
+// The bracket of step 7 for many axial forces on the same points: the scan stops at the first
+// point on the other side of Ned from the first point, which the running largest (or smallest) N
+// finds by bisection. Points replaced by reference sums (at most eight, near the bracket) are
+// handled by scanning on, as the scan would, from the first of them.
+class Forcelle {
+public:
+    explicit Forcelle(const Punti& p)
+    {
+        const std::size_t n = p.xn.size();
+        m_max.assign(n + 1, 0.0);
+        m_min.assign(n + 1, 0.0);
+        for (std::size_t j = 1; j <= n; ++j) {
+            m_max[j] = j == 1 ? p.N[1] : std::max(m_max[j - 1], p.N[j]);
+            m_min[j] = j == 1 ? p.N[1] : std::min(m_min[j - 1], p.N[j]);
+            if (j == 1 || p.N[j] > p.N[m_jMax])
+                m_jMax = j;
+        }
+    }
+
+    std::pair<std::size_t, std::size_t> operator()(const Punti& p, double Ned,
+                                                   const std::vector<Sostituito>& sostituiti) const
+    {
+        const std::size_t n = p.xn.size();
+        if (n == 0)
+            return {0, 0};
+        std::size_t primo = n + 1; // the first point replaced
+        for (const Sostituito& s : sostituiti)
+            primo = std::min(primo, s.j);
+        if (primo == 1)
+            return forcella(p, Ned);
+        const double N1 = p.N[1];
+        if (N1 == Ned)
+            return {1, 1};
+        const bool sotto = N1 < Ned; // the first point lies below Ned
+        // The first point of the points as swept on the other side of Ned (or on it).
+        const auto inizio = m_max.begin() + 1, fine = m_max.begin() + static_cast<std::ptrdiff_t>(n) + 1;
+        std::size_t jb = 0;
+        if (sotto) {
+            const auto it = std::lower_bound(inizio, fine, Ned);
+            jb = it == fine ? 0 : static_cast<std::size_t>(it - m_max.begin());
+        } else {
+            const auto iMin = m_min.begin() + 1, fMin = m_min.begin() + static_cast<std::ptrdiff_t>(n) + 1;
+            const auto it = std::lower_bound(iMin, fMin, Ned, [](double a, double b) { return a > b; });
+            jb = it == fMin ? 0 : static_cast<std::size_t>(it - m_min.begin());
+        }
+        if (jb != 0 && jb < primo)
+            return {p.N[jb] <= Ned ? jb : jb - 1, p.N[jb] >= Ned ? jb : jb - 1};
+        if (primo > n)
+            return {0, 0};
+        // Every point before the first replaced one lies on the first point's side: the scan
+        // goes on from there.
+        double Nlo = N1, Nhi = N1;
+        std::size_t jlo = 0, jhi = 0;
+        if (sotto) {
+            Nlo = p.N[primo - 1];
+            jlo = primo - 1;
+        } else {
+            Nhi = p.N[primo - 1];
+            jhi = primo - 1;
+        }
+        for (std::size_t j = primo; j <= n; ++j) {
+            if (p.N[j] <= Ned) {
+                Nlo = p.N[j];
+                jlo = j;
+            }
+            if (p.N[j] >= Ned) {
+                Nhi = p.N[j];
+                jhi = j;
+            }
+            if (Ned > Nhi || Nlo > Ned)
+                continue;
+            return {jlo, jhi};
+        }
+        return {0, 0};
+    }
+
+    // The largest N of the points with the replacements in.
+    double Massimo(const Punti& p, const std::vector<Sostituito>& sostituiti) const
+    {
+        double m = p.N[m_jMax];
+        for (const Sostituito& s : sostituiti) {
+            if (s.j == m_jMax)
+                return *std::max_element(p.N.begin() + 1, p.N.end());
+            m = std::max(m, p.N[s.j]);
+        }
+        return m;
+    }
+
+private:
+    std::vector<double> m_max, m_min; // running largest and smallest N, positions 1 … n
+    std::size_t m_jMax = 0;           // position of the largest N
+};
 
 // Steps 2 (bars and materials for the faces of the sign) and 3 to 5 (the sweep) of one direction.
 class Spazzata {
@@ -438,7 +523,7 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
     std::optional<Spazzata> spazzata;
     try {
         spazzata.emplace(*this, direzY, positivo, geometriaDominio(direzY, positivo));
-        forcellaDiRiferimento(spazzata->sweep, spazzata->p, Ned_x());
+        forcellaDiRiferimento(spazzata->sweep, spazzata->p, Ned_x(), forcella, nullptr, nullptr);
     } catch (const Errore& e) {
         Procedi = false;
         msg = std::string(kErroreDominio) + '\n' + e.what();
@@ -459,7 +544,9 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
     }
 
     // Steps 7 and 8: the resisting point at Ned.
-    const PuntoResistente r = leggiPunto(p, spazzata->k, spazzata->Nx3, Ned_x());
+    const PuntoResistente r =
+        leggiPunto(p, spazzata->k, spazzata->Nx3, Ned_x(), forcella(p, Ned_x()),
+                   n == 0 ? 0.0 : *std::max_element(p.N.begin() + 1, p.N.end()));
 
     // Steps 9 and 10: store the lists and the results.
     listaN = std::move(p.N);
@@ -488,12 +575,16 @@ void clsSezione::PuntiResistenti(const std::string& Direz, bool momentoPositivo,
         punti.reserve(Ned.size());
         SommeDiRiferimento somme;
         std::vector<Sostituito> sostituiti;
+        const Forcelle forcelle(spazzata.p);
+        const auto trova = [&](const Punti& p, double N) { return forcelle(p, N, sostituiti); };
         for (const double N : Ned) {
             // Each axial force reads the points as a sweep of its own would leave them: the
             // reference sums of its bracket in, the others' out.
             sostituiti.clear();
-            forcellaDiRiferimento(spazzata.sweep, spazzata.p, N, &sostituiti, &somme);
-            punti.push_back(leggiPunto(spazzata.p, spazzata.k, spazzata.Nx3, N));
+            forcellaDiRiferimento(spazzata.sweep, spazzata.p, N, trova, &sostituiti, &somme);
+            const Punti& p = spazzata.p;
+            punti.push_back(leggiPunto(p, spazzata.k, spazzata.Nx3, N, trova(p, N),
+                                       p.xn.empty() ? 0.0 : forcelle.Massimo(p, sostituiti)));
             for (auto it = sostituiti.rbegin(); it != sostituiti.rend(); ++it) {
                 spazzata.p.N[it->j] = it->N;
                 spazzata.p.M[it->j] = it->M;

@@ -464,7 +464,20 @@ TEST(Dominio, freed_lists_read_as_never_computed_and_keep_the_results)
 // inside, at a point's N, and beyond either end.
 TEST(Dominio, one_sweep_read_at_many_axial_forces_matches_a_sweep_each)
 {
-    const std::vector<double> forze = {-2000, -472.06, -300, -100, 0, 0.5, 150, 800, 1234.5, 2500, 1e6};
+    std::vector<double> forze = {-2000, -472.06, -300, -100, 0, 0.5, 150, 800, 1234.5, 2500, 1e6};
+    // A dense sweep of the whole range, in no order, and the N of points themselves.
+    for (int i = 0; i < 120; ++i)
+        forze.push_back(-600 + 3400.0 * ((i * 37) % 120) / 120);
+    {
+        clsGenSondrel g;
+        auto s = RettangoloEsempio(g);
+        bool ok = false;
+        std::string msg;
+        s->CalcolaNMDominioSezRett("Y", ok, msg);
+        const Dominio d = LeggiY(*s);
+        for (std::size_t j = 1; j <= d.n(); j += 23)
+            forze.push_back(d.N[j]);
+    }
     for (const bool T : {false, true}) {
         for (const char* direz : {"Y", "Z"}) {
             for (const double segno : {1.0, -1.0}) {
