@@ -217,8 +217,11 @@ void Esercizio(clsSezione& s, const CombinazioniSezione& dati, EsitoCombinazione
             Procedi = false;
             msg_err = DescrizioneErroreCalcolo(ex);
         }
-        if (Procedi)
+        if (Procedi) {
+            e.EPSsm = Valore(e, "EPSsm", [&] { return s.EPSsm(); });
+            e.DELTAsm = Valore(e, "DELTAsm", [&] { return s.DELTAsm(); });
             e.Wd = Valore(e, "Wd", [&] { return s.Wd(); });
+        }
         else
             e.errors.emplace_back("Wd", msg_err);
         if (e.Wd)

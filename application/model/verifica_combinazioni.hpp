@@ -45,7 +45,8 @@ struct EsitoCombinazione {
     std::optional<bool> stresses;
     std::optional<double> stresses_ratio; // the larger of σc/σc,lim and σs/σs,lim
     // Serviceability: crack width.
-    std::optional<double> Wd, Wlim; // mm
+    std::optional<double> EPSsm, DELTAsm; // mean steel strain; mean crack spacing, mm
+    std::optional<double> Wd, Wlim;       // mm
     std::optional<bool> crack;
 
     // Error text of each value that could not be computed, by the value's name.

@@ -124,7 +124,7 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
                 return t;
             }
             if (!ScriviSezioneVerificata(testo, *sezione, k, TestoWlim(voci[static_cast<std::size_t>(k - 1)].Wlim),
-                                         stringhe)) {
+                                         stringhe, true, voci[static_cast<std::size_t>(k - 1)].combinazioni)) {
                 // The stop ends with the failure text, the last thing in the editor's area; here a
                 // table of the other kind may follow, and every line of the output ends with a line feed.
                 testo.Scrivi("\n", StileEtichetta());
