@@ -1,7 +1,7 @@
 // Time of the verification of the example job's section under one combination (its own actions)
-// and under 10 and 100: ultimate combinations of different axial forces and both signs of the
-// moment, and the same count with a third of serviceability combinations. The domain of each
-// direction and sign is swept once, so 100 combinations should cost less than twice one.
+// and under 10 and 100 (both signs of the moment). The domain of each direction and sign is swept
+// once and read at every axial force; what grows with the count is the reference sum of the two
+// points that bracket each distinct axial force, and the shear members.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,14 +13,16 @@
 
 namespace {
 
-// k combinations in all: "Comb. 1" and k − 1 more; with `esercizio` every third is a
-// serviceability one.
-sondrel::CombinazioniSezione Combinazioni(int k, bool esercizio)
+// k combinations in all: "Comb. 1" and k − 1 more. Variante 0: ultimate ones, each with its own
+// axial force; 1: every third a serviceability one; 2: ultimate ones on five axial forces (the
+// load patterns of a frame), whose reference sums the combinations share.
+sondrel::CombinazioniSezione Combinazioni(int k, int variante)
 {
+    const bool esercizio = variante == 1;
     using sondrel::TipoCombinazione;
     sondrel::CombinazioniSezione d;
     for (int i = 1; i < k; ++i) {
-        const double N = -200 + 1700.0 * i / k;      // kN
+        const double N = variante == 2 ? 100.0 * (i % 5) : -200 + 1700.0 * i / k; // kN
         const double M = (i % 2 ? 1 : -1) * (40 + i % 60); // kN·m
         TipoCombinazione tipo = TipoCombinazione::SLU;
         if (esercizio && i % 3 == 0)
@@ -36,18 +38,20 @@ void BM_VerificaCombinazioni(benchmark::State& stato)
     std::vector<sondrel::VoceLavoro> voci;
     sondrel::ApriLavoro(std::string(SONDREL_EXAMPLES_DIR) + "/esempio.sondrel.json", g, voci);
     auto s = g.Sezioni()->Item(1);
-    const auto dati = Combinazioni(static_cast<int>(stato.range(0)), stato.range(1) != 0);
+    const auto dati = Combinazioni(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)));
     for (auto _ : stato) {
         const sondrel::EsitoVerificaCombinazioni e = sondrel::VerificaSezione(*s, dati, voci[0].Wlim);
         benchmark::DoNotOptimize(e.sezione.verdicts.bending);
     }
-    stato.SetLabel(stato.range(1) ? "SLU e SLE" : "solo SLU");
+    const char* etichette[] = {"SLU, N diversi", "SLU e SLE", "SLU, cinque N"};
+    stato.SetLabel(etichette[stato.range(1)]);
 }
 BENCHMARK(BM_VerificaCombinazioni)
     ->Args({1, 0})
     ->Args({10, 0})
     ->Args({100, 0})
     ->Args({100, 1})
+    ->Args({100, 2})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -82,33 +82,51 @@ struct LetturaDominio {
     std::vector<std::string> msg;                                  // the sweep's failure, by combination
 };
 
-LetturaDominio LeggiDominio(const clsSezione& s, const std::vector<Combinazione>& elenco, bool direzY)
+// The combinations whose moment of direction direzY has the sign `positivo`, in order.
+std::vector<std::size_t> DelSegno(const std::vector<Combinazione>& elenco, bool direzY, bool positivo)
+{
+    std::vector<std::size_t> quali;
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        const Combinazione& c = elenco[i];
+        if (!Ultima(c) || (!direzY && c.Med_z == 0))
+            continue;
+        if (((direzY ? c.Med_y : c.Med_z) >= 0) == positivo)
+            quali.push_back(i);
+    }
+    return quali;
+}
+
+// Points already read for one sign (from the section's own verification).
+struct GiaLetti {
+    bool positivo = true;
+    const std::vector<kalvora10::PuntoResistente>* punti = nullptr;
+};
+
+LetturaDominio LeggiDominio(const clsSezione& s, const std::vector<Combinazione>& elenco, bool direzY,
+                            const GiaLetti& giaLetti = {})
 {
     LetturaDominio l;
     l.punti.resize(elenco.size());
     l.msg.resize(elenco.size());
     for (const bool positivo : {true, false}) {
-        std::vector<std::size_t> quali;
-        std::vector<double> Ned;
-        for (std::size_t i = 0; i < elenco.size(); ++i) {
-            const Combinazione& c = elenco[i];
-            if (!Ultima(c) || (!direzY && c.Med_z == 0))
-                continue;
-            if (((direzY ? c.Med_y : c.Med_z) >= 0) != positivo)
-                continue;
-            quali.push_back(i);
-            Ned.push_back(c.Ned_x);
-        }
+        const std::vector<std::size_t> quali = DelSegno(elenco, direzY, positivo);
         if (quali.empty())
             continue;
         std::vector<kalvora10::PuntoResistente> punti;
         bool Procedi = true;
         std::string msg;
-        try {
-            s.PuntiResistenti(direzY ? "Y" : "Z", positivo, Ned, punti, Procedi, msg);
-        } catch (const std::exception& ex) {
-            Procedi = false;
-            msg = DescrizioneErroreCalcolo(ex);
+        if (giaLetti.punti && giaLetti.positivo == positivo && giaLetti.punti->size() == quali.size()) {
+            punti = *giaLetti.punti;
+        } else {
+            std::vector<double> Ned;
+            for (const std::size_t i : quali)
+                Ned.push_back(elenco[i].Ned_x);
+            try {
+                s.PuntiResistenti(direzY ? "Y" : "Z", positivo, Ned, punti, Procedi, msg);
+            } catch (const std::exception& ex) {
+                Procedi = false;
+                msg = DescrizioneErroreCalcolo(ex);
+            }
         }
         for (std::size_t k = 0; k < quali.size(); ++k) {
             if (Procedi && k < punti.size())
@@ -246,9 +264,7 @@ std::optional<std::size_t> Peggiore(const std::vector<EsitoCombinazione>& v, Rap
     return peggiore;
 }
 
-} // namespace
-
-EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione& dati)
+EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, const GiaLetti& Y, const GiaLetti& Z)
 {
     EsitoCombinazioni esito;
     esito.ambiente = dati.ambiente;
@@ -256,8 +272,8 @@ EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione&
     const std::vector<Combinazione> elenco = ElencoCombinazioni(s, dati);
     AzioniSalvate salvate(s);
 
-    const LetturaDominio Y = LeggiDominio(s, elenco, true);
-    const LetturaDominio Z = LeggiDominio(s, elenco, false);
+    const LetturaDominio dY = LeggiDominio(s, elenco, true, Y);
+    const LetturaDominio dZ = LeggiDominio(s, elenco, false, Z);
 
     bool primaUltima = true;
     esito.combinazioni.reserve(elenco.size());
@@ -268,7 +284,7 @@ EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione&
             if (primaUltima || elenco[i].Ned_x > esito.NedGovernante)
                 esito.NedGovernante = elenco[i].Ned_x;
             primaUltima = false;
-            Flessione(e, i, Y, Z);
+            Flessione(e, i, dY, dZ);
             Taglio(s, e);
         } else {
             Esercizio(s, dati, e);
@@ -299,14 +315,34 @@ EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione&
     return esito;
 }
 
+} // namespace
+
+EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione& dati)
+{
+    return Combinazioni(s, dati, {}, {});
+}
+
 EsitoVerificaCombinazioni VerificaSezione(clsSezione& s, const CombinazioniSezione& dati, double Wlim)
 {
     EsitoVerificaCombinazioni r;
-    r.sezione = VerificaSezione(s, Wlim);
-    if (dati.combinazioni.empty())
+    if (dati.combinazioni.empty()) {
+        r.sezione = VerificaSezione(s, Wlim);
         return r;
+    }
 
-    r.combinazioni = VerificaCombinazioni(s, dati);
+    // The section's own sweeps read the combinations whose moments have the same signs.
+    const std::vector<Combinazione> elenco = ElencoCombinazioni(s, dati);
+    PuntiAggiuntivi aggiuntivi;
+    const bool positivoY = s.Med_y() >= 0, positivoZ = s.Med_z() >= 0;
+    for (const std::size_t i : DelSegno(elenco, true, positivoY))
+        aggiuntivi.NedY.push_back(elenco[i].Ned_x);
+    if (s.Med_z() != 0)
+        for (const std::size_t i : DelSegno(elenco, false, positivoZ))
+            aggiuntivi.NedZ.push_back(elenco[i].Ned_x);
+    r.sezione = VerificaSezione(s, Wlim, &aggiuntivi);
+
+    r.combinazioni = Combinazioni(s, dati, {positivoY, &aggiuntivi.puntiY},
+                                          {positivoZ, s.Med_z() != 0 ? &aggiuntivi.puntiZ : nullptr});
     const EsitoCombinazioni& c = *r.combinazioni;
     Verdetti& v = r.sezione.verdicts;
     if (c.governanteFlessione) {

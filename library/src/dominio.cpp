@@ -490,13 +490,57 @@ private:
     }
 };
 
+// The resisting points at each axial force of Ned on the swept points, each read as a sweep of
+// its own would leave them: the reference sums of its bracket in, the others' out (the points are
+// put back after each). The sums are shared through `somme`.
+void leggiAltri(Sweep& sweep, Punti& punti, const DatiSweep& k, double Nx3, const std::vector<double>& Ned,
+                std::vector<PuntoResistente>& esiti, SommeDiRiferimento& somme)
+{
+    esiti.reserve(Ned.size());
+    std::vector<Sostituito> sostituiti;
+    const Forcelle forcelle(punti);
+    const auto trova = [&](const Punti& p, double N) { return forcelle(p, N, sostituiti); };
+    const auto rimetti = [&] {
+        for (auto it = sostituiti.rbegin(); it != sostituiti.rend(); ++it) {
+            punti.N[it->j] = it->N;
+            punti.M[it->j] = it->M;
+        }
+    };
+    for (const double N : Ned) {
+        sostituiti.clear();
+        try {
+            forcellaDiRiferimento(sweep, punti, N, trova, &sostituiti, &somme);
+            esiti.push_back(leggiPunto(punti, k, Nx3, N, trova(punti, N),
+                                       punti.xn.empty() ? 0.0 : forcelle.Massimo(punti, sostituiti)));
+        } catch (...) {
+            rimetti();
+            throw;
+        }
+        rimetti();
+    }
+}
+
 const char* const kErroreDominio = "Errore nel calcolo dei Valori di Nrd , Mrd";
 
 } // namespace
 
 void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::string& msg)
 {
+    CalcolaDominio(Direz, nullptr, nullptr, Procedi, msg);
+}
+
+void clsSezione::CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
+                                        std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg)
+{
+    CalcolaDominio(Direz, &NedAltre, &punti, Procedi, msg);
+}
+
+void clsSezione::CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
+                                std::vector<PuntoResistente>* punti, bool& Procedi, std::string& msg)
+{
     const bool direzY = (Direz == "Y");
+    if (punti)
+        punti->clear();
 
     // Step 1: reset of the direction.
     auto& listaN = direzY ? m_NY : m_NZ;
@@ -523,7 +567,31 @@ void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::st
     std::optional<Spazzata> spazzata;
     try {
         spazzata.emplace(*this, direzY, positivo, geometriaDominio(direzY, positivo));
-        forcellaDiRiferimento(spazzata->sweep, spazzata->p, Ned_x(), forcella, nullptr, nullptr);
+        SommeDiRiferimento somme;
+        std::vector<Sostituito> propri;
+        forcellaDiRiferimento(spazzata->sweep, spazzata->p, Ned_x(), forcella, NedAltre ? &propri : nullptr,
+                              NedAltre ? &somme : nullptr);
+        if (NedAltre) {
+            // The further forces read the points as swept (the section's own bracket out), then
+            // the section's own bracket goes back in. The section's own sums came first, so its
+            // results are those of the domain member alone.
+            Punti& p = spazzata->p;
+            std::vector<Sostituito> valori;
+            for (auto it = propri.rbegin(); it != propri.rend(); ++it) {
+                valori.push_back({it->j, p.N[it->j], p.M[it->j]});
+                p.N[it->j] = it->N;
+                p.M[it->j] = it->M;
+            }
+            try {
+                leggiAltri(spazzata->sweep, p, spazzata->k, spazzata->Nx3, *NedAltre, *punti, somme);
+            } catch (const Errore&) {
+                punti->clear();
+            }
+            for (auto it = valori.rbegin(); it != valori.rend(); ++it) {
+                p.N[it->j] = it->N;
+                p.M[it->j] = it->M;
+            }
+        }
     } catch (const Errore& e) {
         Procedi = false;
         msg = std::string(kErroreDominio) + '\n' + e.what();
@@ -572,24 +640,8 @@ void clsSezione::PuntiResistenti(const std::string& Direz, bool momentoPositivo,
     Procedi = true;
     try {
         Spazzata spazzata(*this, direzY, momentoPositivo, geometriaDominio(direzY, momentoPositivo));
-        punti.reserve(Ned.size());
         SommeDiRiferimento somme;
-        std::vector<Sostituito> sostituiti;
-        const Forcelle forcelle(spazzata.p);
-        const auto trova = [&](const Punti& p, double N) { return forcelle(p, N, sostituiti); };
-        for (const double N : Ned) {
-            // Each axial force reads the points as a sweep of its own would leave them: the
-            // reference sums of its bracket in, the others' out.
-            sostituiti.clear();
-            forcellaDiRiferimento(spazzata.sweep, spazzata.p, N, trova, &sostituiti, &somme);
-            const Punti& p = spazzata.p;
-            punti.push_back(leggiPunto(p, spazzata.k, spazzata.Nx3, N, trova(p, N),
-                                       p.xn.empty() ? 0.0 : forcelle.Massimo(p, sostituiti)));
-            for (auto it = sostituiti.rbegin(); it != sostituiti.rend(); ++it) {
-                spazzata.p.N[it->j] = it->N;
-                spazzata.p.M[it->j] = it->M;
-            }
-        }
+        leggiAltri(spazzata.sweep, spazzata.p, spazzata.k, spazzata.Nx3, Ned, punti, somme);
     } catch (const Errore& e) {
         Procedi = false;
         punti.clear();

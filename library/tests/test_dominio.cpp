@@ -519,3 +519,36 @@ TEST(Dominio, one_sweep_read_at_many_axial_forces_matches_a_sweep_each)
         }
     }
 }
+
+// The domain member that also reads further axial forces leaves on the section exactly what the
+// domain member leaves, and reads the others as PuntiResistenti does.
+TEST(Dominio, the_domain_member_with_further_forces_changes_nothing_of_its_own)
+{
+    const std::vector<double> altre = {-300, 0, 150, 150.5, 800, 2500, 1e6};
+    for (const double Ned : {0.0, 150.0, 801.0}) {
+        SCOPED_TRACE(Ned);
+        clsGenSondrel g, g1;
+        auto s = RettangoloEsempio(g, -90, Ned);
+        auto t = RettangoloEsempio(g1, -90, Ned);
+        bool ok = false, okT = false;
+        std::string msg;
+        std::vector<PuntoResistente> punti, attesi;
+        s->CalcolaDominioConPunti("Y", altre, punti, ok, msg);
+        t->CalcolaNMDominioSezRett("Y", okT, msg);
+        ASSERT_TRUE(ok && okT);
+        const Dominio a = LeggiY(*s), b = LeggiY(*t);
+        EXPECT_EQ(a.N, b.N);
+        EXPECT_EQ(a.M, b.M);
+        EXPECT_EQ(s->MrdY(), t->MrdY());
+        EXPECT_EQ(s->xnY(), t->xnY());
+        EXPECT_EQ(s->SigmaInfY(), t->SigmaInfY());
+        EXPECT_EQ(s->SigmaSupY(), t->SigmaSupY());
+        t->PuntiResistenti("Y", false, altre, attesi, okT, msg);
+        ASSERT_EQ(punti.size(), attesi.size());
+        for (std::size_t i = 0; i < punti.size(); ++i) {
+            EXPECT_EQ(punti[i].Mrd, attesi[i].Mrd);
+            EXPECT_EQ(punti[i].xn, attesi[i].xn);
+            EXPECT_EQ(punti[i].NedFuori, attesi[i].NedFuori);
+        }
+    }
+}

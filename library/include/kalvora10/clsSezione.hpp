@@ -212,6 +212,13 @@ public:
     // nothing. A failure of the sweep: Procedi false, msg as the domain member's, punti empty.
     void PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
                          std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg) const;
+    // The domain member of direction Direz (the lists and results it leaves, exactly) and, from the
+    // same sweep, the resisting points at the further axial forces NedAltre for the sign of the
+    // section's own moment, as PuntiResistenti gives them. A failure of the sweep: Procedi false
+    // and msg, as the domain member's. Should reading a further force fail, punti is left empty
+    // and the section's own results stand.
+    void CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
+                                std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg);
 
     K10_PROPRIETA(double, SigmaInfY)       // tension-face bar stress at the resisting point, N/mm²
     K10_PROPRIETA(double, SigmaSupY)       // compressed-face bar stress at the resisting point, N/mm²
@@ -257,6 +264,9 @@ protected:
     virtual double larghezzaFessure() const = 0;                  // b of the crack-width analysis, mm
 
 private:
+    void CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
+                        std::vector<PuntoResistente>* punti, bool& Procedi, std::string& msg);
+
     std::int16_t m_dFerriMassimo{};
     double m_Altezza{};
     double m_Copriferro_Inf{};
