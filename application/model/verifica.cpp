@@ -63,14 +63,15 @@ private:
 };
 
 EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta,
-                     const std::vector<double>* altre = nullptr, std::vector<kalvora10::PuntoResistente>* punti = nullptr)
+                     const std::vector<double>* altre = nullptr, std::vector<kalvora10::PuntoResistente>* punti = nullptr,
+                     std::size_t riferimento = 0)
 {
     EsitoDominio d;
     bool Procedi = true;
     std::string msg;
     if (altre) {
         try {
-            s.CalcolaDominioConPunti(direzY ? "Y" : "Z", *altre, *punti, Procedi, msg);
+            s.CalcolaDominioConPunti(direzY ? "Y" : "Z", *altre, *punti, Procedi, msg, riferimento);
         } catch (const std::exception& e) {
             Procedi = false;
             msg = DescrizioneErroreCalcolo(e);
@@ -248,9 +249,9 @@ EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim, PuntiAggiun
     Raccolta raccolta(e);
 
     // Bending: "Y", then "Z" when there is a moment about z.
-    e.Y = a ? dominio(s, true, raccolta, &a->NedY, &a->puntiY) : dominio(s, true, raccolta);
+    e.Y = a ? dominio(s, true, raccolta, &a->NedY, &a->puntiY, a->riferimento) : dominio(s, true, raccolta);
     if (s.Med_z() != 0)
-        e.Z = a ? dominio(s, false, raccolta, &a->NedZ, &a->puntiZ) : dominio(s, false, raccolta);
+        e.Z = a ? dominio(s, false, raccolta, &a->NedZ, &a->puntiZ, a->riferimento) : dominio(s, false, raccolta);
 
     // Shear, main plane.
     auto& t = e.shear;

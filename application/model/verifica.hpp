@@ -4,6 +4,7 @@
 //
 // Units as in the library: kN, kN·m, mm, mm², N/mm².
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -100,10 +101,11 @@ EsitoVerifica VerificaSezione(kalvora10::clsSezione& sezione, double Wlim);
 
 // Further axial forces read from the very sweeps of a verification (the signs of the section's own
 // moments), for the verification under combinations: NedY (NedZ, read only when `Med_z` is not 0)
-// in, puntiY (puntiZ) out, one per force, as clsSezione::PuntiResistenti would give them; empty
-// when they could not be read.
+// in, puntiY (puntiZ) out, one per force, as clsSezione::PuntiResistenti would give them (the
+// first `riferimento` of each list on the strip-by-strip sums); empty when they could not be read.
 struct PuntiAggiuntivi {
     std::vector<double> NedY, NedZ;
+    std::size_t riferimento = 0;
     std::vector<kalvora10::PuntoResistente> puntiY, puntiZ;
 };
 

@@ -122,7 +122,8 @@ LetturaDominio LeggiDominio(const clsSezione& s, const std::vector<Combinazione>
             for (const std::size_t i : quali)
                 Ned.push_back(elenco[i].Ned_x);
             try {
-                s.PuntiResistenti(direzY ? "Y" : "Z", positivo, Ned, punti, Procedi, msg);
+                // "Comb. 1" is the section's own actions: read as the section's own domain.
+                s.PuntiResistenti(direzY ? "Y" : "Z", positivo, Ned, punti, Procedi, msg, quali.front() == 0 ? 1 : 0);
             } catch (const std::exception& ex) {
                 Procedi = false;
                 msg = DescrizioneErroreCalcolo(ex);
@@ -332,7 +333,9 @@ EsitoVerificaCombinazioni VerificaSezione(clsSezione& s, const CombinazioniSezio
 
     // The section's own sweeps read the combinations whose moments have the same signs.
     const std::vector<Combinazione> elenco = ElencoCombinazioni(s, dati);
+    // "Comb. 1", first of its signs, is the section's own actions: it keeps the section's digits.
     PuntiAggiuntivi aggiuntivi;
+    aggiuntivi.riferimento = 1;
     const bool positivoY = s.Med_y() >= 0, positivoZ = s.Med_z() >= 0;
     for (const std::size_t i : DelSegno(elenco, true, positivoY))
         aggiuntivi.NedY.push_back(elenco[i].Ned_x);

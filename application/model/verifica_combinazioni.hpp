@@ -2,9 +2,11 @@
 // Sondrel: the verification of a section under all its combinations (model/combinazioni.hpp).
 //
 // Ultimate combinations: bending (uniaxial, or biaxial when the combination's `Med_z` is not 0)
-// and shear in the main plane, each combination with its own actions exactly as a section with
-// those actions would be checked; the domain of a direction and a sign of the moment is swept
-// once and read at every combination's `Ned_x`. Serviceability combinations: the stresses of the
+// and shear in the main plane, each combination with its own actions as a section with those
+// actions would be checked; the domain of a direction and a sign of the moment is swept once and
+// read at every combination's `Ned_x`. "Comb. 1" has the section's own digits; the others read
+// the swept points in closed form, their Mrd within 1e-12 relative of the strip-by-strip sums a
+// section of their own prints. Serviceability combinations: the stresses of the
 // cracked section ("SLE rara": σc ≤ 0,60·fck and σs ≤ 0,80·fyk; "SLE quasi permanente":
 // σc ≤ 0,45·fck; "SLE frequente": shown, not limited) and the crack width at the combination's
 // `Med_y` ("SLE frequente" and "SLE quasi permanente") against the environment's limit.

@@ -157,8 +157,11 @@ TEST(Verify, combinations_get_their_blocks_and_the_governing_one_per_check)
     const auto c = s["combinazioni"];
     EXPECT_EQ(c[0]["nome"], "Comb. 1");
     EXPECT_EQ(c[0]["MrdY"], s["Y"]["MrdY"]);
-    EXPECT_EQ(c[1]["MrdY"], sezioni[1]["Y"]["MrdY"]);
-    EXPECT_EQ(c[1]["bending_ratio"], sezioni[1]["verdicts"]["bending_ratio"]);
+    // The further combinations read the swept points in closed form: within 1e-12 relative.
+    const double MrdY = sezioni[1]["Y"]["MrdY"].get<double>();
+    const double rapporto = sezioni[1]["verdicts"]["bending_ratio"].get<double>();
+    EXPECT_NEAR(c[1]["MrdY"].get<double>(), MrdY, 1e-12 * std::fabs(MrdY));
+    EXPECT_NEAR(c[1]["bending_ratio"].get<double>(), rapporto, 1e-12 * rapporto);
     EXPECT_EQ(c[1]["Vrd_cls"], sezioni[1]["shear"]["Vrd_cls"]);
     EXPECT_EQ(c[1]["shear"], sezioni[1]["verdicts"]["shear"]);
     EXPECT_EQ(c[2]["tensioni"]["stato"], "parzializzata");

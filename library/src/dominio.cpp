@@ -490,11 +490,12 @@ private:
     }
 };
 
-// The resisting points at each axial force of Ned on the swept points, each read as a sweep of
-// its own would leave them: the reference sums of its bracket in, the others' out (the points are
-// put back after each). The sums are shared through `somme`.
+// The resisting points at each axial force of Ned on the swept points. The first `riferimento`
+// are read as a sweep of their own would leave them: the reference sums of their bracket in, the
+// others' out (the points are put back after each; the sums are shared through `somme`). The
+// rest are read on the points as swept, a bisection each.
 void leggiAltri(Sweep& sweep, Punti& punti, const DatiSweep& k, double Nx3, const std::vector<double>& Ned,
-                std::vector<PuntoResistente>& esiti, SommeDiRiferimento& somme)
+                std::size_t riferimento, std::vector<PuntoResistente>& esiti, SommeDiRiferimento& somme)
 {
     esiti.reserve(Ned.size());
     std::vector<Sostituito> sostituiti;
@@ -506,7 +507,13 @@ void leggiAltri(Sweep& sweep, Punti& punti, const DatiSweep& k, double Nx3, cons
             punti.M[it->j] = it->M;
         }
     };
-    for (const double N : Ned) {
+    const double Nmassimo = punti.xn.empty() ? 0.0 : forcelle.Massimo(punti, sostituiti);
+    for (std::size_t i = 0; i < Ned.size(); ++i) {
+        const double N = Ned[i];
+        if (i >= riferimento) {
+            esiti.push_back(leggiPunto(punti, k, Nx3, N, trova(punti, N), Nmassimo));
+            continue;
+        }
         sostituiti.clear();
         try {
             forcellaDiRiferimento(sweep, punti, N, trova, &sostituiti, &somme);
@@ -517,6 +524,7 @@ void leggiAltri(Sweep& sweep, Punti& punti, const DatiSweep& k, double Nx3, cons
             throw;
         }
         rimetti();
+        sostituiti.clear();
     }
 }
 
@@ -526,17 +534,19 @@ const char* const kErroreDominio = "Errore nel calcolo dei Valori di Nrd , Mrd";
 
 void clsSezione::CalcolaDominio(const std::string& Direz, bool& Procedi, std::string& msg)
 {
-    CalcolaDominio(Direz, nullptr, nullptr, Procedi, msg);
+    CalcolaDominio(Direz, nullptr, nullptr, 0, Procedi, msg);
 }
 
 void clsSezione::CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
-                                        std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg)
+                                        std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                                        std::size_t riferimento)
 {
-    CalcolaDominio(Direz, &NedAltre, &punti, Procedi, msg);
+    CalcolaDominio(Direz, &NedAltre, &punti, riferimento, Procedi, msg);
 }
 
 void clsSezione::CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
-                                std::vector<PuntoResistente>* punti, bool& Procedi, std::string& msg)
+                                std::vector<PuntoResistente>* punti, std::size_t riferimento, bool& Procedi,
+                                std::string& msg)
 {
     const bool direzY = (Direz == "Y");
     if (punti)
@@ -583,7 +593,7 @@ void clsSezione::CalcolaDominio(const std::string& Direz, const std::vector<doub
                 p.M[it->j] = it->M;
             }
             try {
-                leggiAltri(spazzata->sweep, p, spazzata->k, spazzata->Nx3, *NedAltre, *punti, somme);
+                leggiAltri(spazzata->sweep, p, spazzata->k, spazzata->Nx3, *NedAltre, riferimento, *punti, somme);
             } catch (const Errore&) {
                 punti->clear();
             }
@@ -633,7 +643,8 @@ void clsSezione::CalcolaDominio(const std::string& Direz, const std::vector<doub
 }
 
 void clsSezione::PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
-                                 std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg) const
+                                 std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                                 std::size_t riferimento) const
 {
     const bool direzY = (Direz == "Y");
     punti.clear();
@@ -641,7 +652,7 @@ void clsSezione::PuntiResistenti(const std::string& Direz, bool momentoPositivo,
     try {
         Spazzata spazzata(*this, direzY, momentoPositivo, geometriaDominio(direzY, momentoPositivo));
         SommeDiRiferimento somme;
-        leggiAltri(spazzata.sweep, spazzata.p, spazzata.k, spazzata.Nx3, Ned, punti, somme);
+        leggiAltri(spazzata.sweep, spazzata.p, spazzata.k, spazzata.Nx3, Ned, riferimento, punti, somme);
     } catch (const Errore& e) {
         Procedi = false;
         punti.clear();

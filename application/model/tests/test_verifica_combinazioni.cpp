@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,10 @@ Combinazione Sle(const char* nome, TipoCombinazione tipo, double N, double My)
 
 } // namespace
 
-// Every ultimate combination gives what a section of its own with those actions gives; the
-// governing one is the worst, and the section's verdicts are its verdicts.
+// Every ultimate combination gives what a section of its own with those actions gives: the
+// verdicts and the shear exactly, Mrd and the bending ratio within 1e-12 relative (the further
+// combinations read the swept points in closed form), "Comb. 1" digit for digit. The governing
+// one is the worst, and the section's verdicts are its verdicts.
 TEST(VerificaCombinazioni, each_ultimate_combination_matches_a_section_of_its_own)
 {
     kalvora10::clsGenSondrel g;
@@ -83,13 +86,21 @@ TEST(VerificaCombinazioni, each_ultimate_combination_matches_a_section_of_its_ow
         const EsitoVerifica u = VerificaSezione(*sola, 0.4);
         EXPECT_EQ(e.NedFuori, u.Y.NedFuori || (u.Z && u.Z->NedFuori));
         ASSERT_TRUE(e.Vrsd && e.Ved);
+        const auto vicino = [&](std::optional<double> a, std::optional<double> b) {
+            ASSERT_EQ(a.has_value(), b.has_value());
+            if (c.nome == kNomePrimaCombinazione) {
+                EXPECT_EQ(a, b);
+            } else if (a) {
+                EXPECT_NEAR(*a, *b, 1e-12 * std::fabs(*b));
+            }
+        };
         if (!e.NedFuori) {
             ASSERT_TRUE(e.MrdY && e.bending_ratio);
-            EXPECT_EQ(e.MrdY, u.Y.Mrd);
-            EXPECT_EQ(e.MrdZ, u.Z ? u.Z->Mrd : std::nullopt);
+            vicino(e.MrdY, u.Y.Mrd);
+            vicino(e.MrdZ, u.Z ? u.Z->Mrd : std::nullopt);
         }
         EXPECT_EQ(e.bending, u.verdicts.bending);
-        EXPECT_EQ(e.bending_ratio, u.verdicts.bending_ratio);
+        vicino(e.bending_ratio, u.verdicts.bending_ratio);
         EXPECT_EQ(e.Ved, u.shear.Ved);
         EXPECT_EQ(e.Vrd_cls, u.shear.Vrd_cls);
         EXPECT_EQ(e.Vrsd, u.shear.Vrsd);

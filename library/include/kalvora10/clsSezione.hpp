@@ -10,6 +10,7 @@
 // Units: lengths mm, areas mm², forces kN (axial force positive in compression), moments kN·m,
 // stresses and moduli N/mm², angles degrees, strains pure ratios.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -207,18 +208,24 @@ public:
     void LiberaDomini() noexcept;
     // The domain of direction Direz ("Y", else "Z") for a moment of sign momentoPositivo (true:
     // ≥ 0, the compressed face of the domain member), swept once and read at every axial force
-    // of Ned (kN): punti[i] is what the domain member leaves on this section with `Ned_x` =
-    // Ned[i] and a moment of that sign, `NedFuori` as the stored points would tell. Stores
-    // nothing. A failure of the sweep: Procedi false, msg as the domain member's, punti empty.
+    // of Ned (kN): punti[i] is the resisting point of this section with `Ned_x` = Ned[i] and a
+    // moment of that sign, `NedFuori` as the stored points would tell. The first `riferimento`
+    // forces are read as the domain member reads its own, on the strip-by-strip sums of the two
+    // points that bracket them: exactly what it leaves. The others are read on the points as
+    // swept, in closed form: Mrd within 1e-12 relative of that, the rest the same unless Ned lies
+    // that close to the N of a point. Stores nothing. A failure of the sweep: Procedi false, msg
+    // as the domain member's, punti empty.
     void PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
-                         std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg) const;
+                         std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                         std::size_t riferimento = 0) const;
     // The domain member of direction Direz (the lists and results it leaves, exactly) and, from the
     // same sweep, the resisting points at the further axial forces NedAltre for the sign of the
-    // section's own moment, as PuntiResistenti gives them. A failure of the sweep: Procedi false
-    // and msg, as the domain member's. Should reading a further force fail, punti is left empty
-    // and the section's own results stand.
+    // section's own moment, as PuntiResistenti gives them (the first `riferimento` of them on the
+    // strip-by-strip sums). A failure of the sweep: Procedi false and msg, as the domain member's.
+    // Should reading a further force fail, punti is left empty and the section's own results stand.
     void CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
-                                std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg);
+                                std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                                std::size_t riferimento = 0);
 
     K10_PROPRIETA(double, SigmaInfY)       // tension-face bar stress at the resisting point, N/mm²
     K10_PROPRIETA(double, SigmaSupY)       // compressed-face bar stress at the resisting point, N/mm²
@@ -265,7 +272,8 @@ protected:
 
 private:
     void CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
-                        std::vector<PuntoResistente>* punti, bool& Procedi, std::string& msg);
+                        std::vector<PuntoResistente>* punti, std::size_t riferimento, bool& Procedi,
+                        std::string& msg);
 
     std::int16_t m_dFerriMassimo{};
     double m_Altezza{};
