@@ -79,7 +79,11 @@ bool Ultima(const Combinazione& c)
 // per sign of the moment, read at each combination's Ned_x.
 struct LetturaDominio {
     std::vector<std::optional<kalvora10::PuntoResistente>> punti; // by combination
-    std::vector<std::string> msg;                                  // the sweep's failure, by combination
+    std::string msgPositivo, msgNegativo; // the failure of the sweep of each sign
+    const std::string& msg(const Combinazione& c, bool direzY) const
+    {
+        return (direzY ? c.Med_y : c.Med_z) >= 0 ? msgPositivo : msgNegativo;
+    }
 };
 
 // The combinations whose moment of direction direzY has the sign `positivo`, in order.
@@ -107,7 +111,6 @@ LetturaDominio LeggiDominio(const clsSezione& s, const std::vector<Combinazione>
 {
     LetturaDominio l;
     l.punti.resize(elenco.size());
-    l.msg.resize(elenco.size());
     for (const bool positivo : {true, false}) {
         const std::vector<std::size_t> quali = DelSegno(elenco, direzY, positivo);
         if (quali.empty())
@@ -129,12 +132,10 @@ LetturaDominio LeggiDominio(const clsSezione& s, const std::vector<Combinazione>
                 msg = DescrizioneErroreCalcolo(ex);
             }
         }
-        for (std::size_t k = 0; k < quali.size(); ++k) {
+        for (std::size_t k = 0; k < quali.size(); ++k)
             if (Procedi && k < punti.size())
                 l.punti[quali[k]] = punti[k];
-            else
-                l.msg[quali[k]] = msg;
-        }
+        (positivo ? l.msgPositivo : l.msgNegativo) = std::move(msg);
     }
     return l;
 }
@@ -144,9 +145,9 @@ void Flessione(EsitoCombinazione& e, std::size_t i, const LetturaDominio& Y, con
     const Combinazione& c = e.combinazione;
     const bool biassiale = c.Med_z != 0;
     if (!Y.punti[i])
-        e.errors.emplace_back("MrdY", Y.msg[i]);
+        e.errors.emplace_back("MrdY", Y.msg(c, true));
     if (biassiale && !Z.punti[i])
-        e.errors.emplace_back("MrdZ", Z.msg[i]);
+        e.errors.emplace_back("MrdZ", Z.msg(c, false));
     // A design axial force outside a domain checked decides the verdict on its own.
     if ((Y.punti[i] && Y.punti[i]->NedFuori) || (biassiale && Z.punti[i] && Z.punti[i]->NedFuori)) {
         e.NedFuori = true;
@@ -177,12 +178,24 @@ void Flessione(EsitoCombinazione& e, std::size_t i, const LetturaDominio& Y, con
     }
 }
 
-void Taglio(clsSezione& s, EsitoCombinazione& e)
+// The stirrups' resistance reads the section alone, not its actions: computed once for all the
+// combinations, its failure recorded in each as its own.
+struct ResistenzaStaffe {
+    EsitoCombinazione esito; // Vrsd and its error
+    bool calcolata = false;
+};
+
+void Taglio(clsSezione& s, EsitoCombinazione& e, ResistenzaStaffe& staffe)
 {
     Applica(s, e.combinazione);
     e.Ved = Valore(e, "Ved", [&] { return s.Ved("Z"); });
     e.Vrd_cls = Valore(e, "Vrd_cls", [&] { return s.Vrd_cls("Z"); });
-    e.Vrsd = Valore(e, "Vrsd", [&] { return s.Vrsd("Z"); });
+    if (!staffe.calcolata) {
+        staffe.esito.Vrsd = Valore(staffe.esito, "Vrsd", [&] { return s.Vrsd("Z"); });
+        staffe.calcolata = true;
+    }
+    e.Vrsd = staffe.esito.Vrsd;
+    e.errors.insert(e.errors.end(), staffe.esito.errors.begin(), staffe.esito.errors.end());
     e.Vrcd = Valore(e, "Vrcd", [&] { return s.Vrcd("Z"); });
     if (e.Ved && e.Vrsd && e.Vrcd) {
         const double V = Vrd(*e.Vrcd, *e.Vrsd);
@@ -265,13 +278,14 @@ std::optional<std::size_t> Peggiore(const std::vector<EsitoCombinazione>& v, Rap
     return peggiore;
 }
 
-EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, const GiaLetti& Y, const GiaLetti& Z)
+EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, const std::vector<Combinazione>& elenco,
+                               const GiaLetti& Y, const GiaLetti& Z)
 {
     EsitoCombinazioni esito;
     esito.ambiente = dati.ambiente;
     esito.n = dati.n;
-    const std::vector<Combinazione> elenco = ElencoCombinazioni(s, dati);
     AzioniSalvate salvate(s);
+    ResistenzaStaffe staffe;
 
     const LetturaDominio dY = LeggiDominio(s, elenco, true, Y);
     const LetturaDominio dZ = LeggiDominio(s, elenco, false, Z);
@@ -286,7 +300,7 @@ EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, c
                 esito.NedGovernante = elenco[i].Ned_x;
             primaUltima = false;
             Flessione(e, i, dY, dZ);
-            Taglio(s, e);
+            Taglio(s, e, staffe);
         } else {
             Esercizio(s, dati, e);
         }
@@ -320,7 +334,7 @@ EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, c
 
 EsitoCombinazioni VerificaCombinazioni(clsSezione& s, const CombinazioniSezione& dati)
 {
-    return Combinazioni(s, dati, {}, {});
+    return Combinazioni(s, dati, ElencoCombinazioni(s, dati), {}, {});
 }
 
 EsitoVerificaCombinazioni VerificaSezione(clsSezione& s, const CombinazioniSezione& dati, double Wlim)
@@ -344,7 +358,7 @@ EsitoVerificaCombinazioni VerificaSezione(clsSezione& s, const CombinazioniSezio
             aggiuntivi.NedZ.push_back(elenco[i].Ned_x);
     r.sezione = VerificaSezione(s, Wlim, &aggiuntivi);
 
-    r.combinazioni = Combinazioni(s, dati, {positivoY, &aggiuntivi.puntiY},
+    r.combinazioni = Combinazioni(s, dati, elenco, {positivoY, &aggiuntivi.puntiY},
                                           {positivoZ, s.Med_z() != 0 ? &aggiuntivi.puntiZ : nullptr});
     const EsitoCombinazioni& c = *r.combinazioni;
     Verdetti& v = r.sezione.verdicts;
