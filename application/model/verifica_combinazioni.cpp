@@ -178,25 +178,32 @@ void Flessione(EsitoCombinazione& e, std::size_t i, const LetturaDominio& Y, con
     }
 }
 
-// The stirrups' resistance reads the section alone, not its actions: computed once for all the
-// combinations, its failure recorded in each as its own.
-struct ResistenzaStaffe {
-    EsitoCombinazione esito; // Vrsd and its error
-    bool calcolata = false;
+// What the shear checks of the combinations share. The stirrups' resistance reads the section
+// alone, not its actions: computed once, its failure recorded in each combination as its own.
+// The resistances that depend on the axial force are read from one setup per sign of the
+// moment (ρ1 takes the tension face).
+struct TaglioComune {
+    EsitoCombinazione staffe; // Vrsd and its error
+    bool staffeCalcolate = false;
+    std::optional<clsSezione::TaglioAlVariareDiN> perSegno[2]; // Med_y ≥ 0, < 0
 };
 
-void Taglio(clsSezione& s, EsitoCombinazione& e, ResistenzaStaffe& staffe)
+void Taglio(clsSezione& s, EsitoCombinazione& e, TaglioComune& comune)
 {
-    Applica(s, e.combinazione);
+    const Combinazione& c = e.combinazione;
+    Applica(s, c);
+    auto& resistenze = comune.perSegno[c.Med_y >= 0 ? 0 : 1];
+    if (!resistenze)
+        resistenze.emplace(s, "Z");
     e.Ved = Valore(e, "Ved", [&] { return s.Ved("Z"); });
-    e.Vrd_cls = Valore(e, "Vrd_cls", [&] { return s.Vrd_cls("Z"); });
-    if (!staffe.calcolata) {
-        staffe.esito.Vrsd = Valore(staffe.esito, "Vrsd", [&] { return s.Vrsd("Z"); });
-        staffe.calcolata = true;
+    e.Vrd_cls = Valore(e, "Vrd_cls", [&] { return resistenze->Vrd_cls(c.Ned_x); });
+    if (!comune.staffeCalcolate) {
+        comune.staffe.Vrsd = Valore(comune.staffe, "Vrsd", [&] { return s.Vrsd("Z"); });
+        comune.staffeCalcolate = true;
     }
-    e.Vrsd = staffe.esito.Vrsd;
-    e.errors.insert(e.errors.end(), staffe.esito.errors.begin(), staffe.esito.errors.end());
-    e.Vrcd = Valore(e, "Vrcd", [&] { return s.Vrcd("Z"); });
+    e.Vrsd = comune.staffe.Vrsd;
+    e.errors.insert(e.errors.end(), comune.staffe.errors.begin(), comune.staffe.errors.end());
+    e.Vrcd = Valore(e, "Vrcd", [&] { return resistenze->Vrcd(c.Ned_x); });
     if (e.Ved && e.Vrsd && e.Vrcd) {
         const double V = Vrd(*e.Vrcd, *e.Vrsd);
         e.shear = V >= *e.Ved;
@@ -285,7 +292,7 @@ EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, c
     esito.ambiente = dati.ambiente;
     esito.n = dati.n;
     AzioniSalvate salvate(s);
-    ResistenzaStaffe staffe;
+    TaglioComune taglio;
 
     const LetturaDominio dY = LeggiDominio(s, elenco, true, Y);
     const LetturaDominio dZ = LeggiDominio(s, elenco, false, Z);
@@ -300,7 +307,7 @@ EsitoCombinazioni Combinazioni(clsSezione& s, const CombinazioniSezione& dati, c
                 esito.NedGovernante = elenco[i].Ned_x;
             primaUltima = false;
             Flessione(e, i, dY, dZ);
-            Taglio(s, e, staffe);
+            Taglio(s, e, taglio);
         } else {
             Esercizio(s, dati, e);
         }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,6 +175,27 @@ public:
     double Vrd_cls(const std::string& Direz) const; // resistance without shear reinforcement, kN
     double Vrsd(const std::string& Direz) const;    // resistance of the stirrups, kN
     double Vrcd(const std::string& Direz) const;    // resistance of the concrete struts, kN
+
+    // The two resistances of plane Direz that depend on the axial force, read at many: what does
+    // not depend on it (the depth factor, ρ1 and its powers, the strut angles) is computed once.
+    // Vrd_cls(N) and Vrcd(N) give what Vrd_cls(Direz) and Vrcd(Direz) give, digit for digit and
+    // error for error, on this section with `Ned_x` = N and the moments it had when this was
+    // built (ρ1 takes the tension face of the moment's sign). Holds no reference to the section.
+    class TaglioAlVariareDiN {
+    public:
+        enum class Parti { Entrambe, SenzaArmatura, Bielle };
+        TaglioAlVariareDiN(const clsSezione& s, const std::string& Direz, Parti parti = Parti::Entrambe);
+        double Vrd_cls(double Ned) const; // kN
+        double Vrcd(double Ned) const;    // kN
+
+    private:
+        // Without shear reinforcement: the errors before and after the axial stress is formed.
+        double m_bw = 0, m_d = 0, m_bwd = 0, m_sigmaMassima = 0, m_vmin = 0, m_base = 0;
+        std::exception_ptr m_erroreClsPrima, m_erroreClsDopo;
+        // Struts.
+        double m_bwR = 0, m_dR = 0, m_Ac = 0, m_fcd = 0, m_cotAlfa = 0, m_cotTeta = 0;
+        std::exception_ptr m_erroreBielle;
+    };
 
     // --- Code minimums and ductility limits -------------------------------------------------
     double percMinAs() const;          // 1.4/fyk
