@@ -58,37 +58,102 @@ double clsSezione::Astaffa() const
     return aritmetica::Finito(nBracciaStaffe() * PiGreco() * (fStaffe() * fStaffe()) / 4);
 }
 
-double clsSezione::Vrd_cls(const std::string& Direz) const
+clsSezione::TaglioAlVariareDiN::TaglioAlVariareDiN(const clsSezione& s, const std::string& Direz, Parti parti)
 {
     const bool principale = pianoPrincipale(Direz);
-    const GeometriaTaglio g = geometriaTaglio(principale);
-    const double bw = g.bw_cls;
-    const double d = g.d_cls;
+    const GeometriaTaglio g = s.geometriaTaglio(principale);
 
-    double k = 1 + aritmetica::Radice(aritmetica::Dividi(200, d));
-    if (k > 2)
-        k = 2;
+    if (parti != Parti::Bielle) {
+        // Without shear reinforcement, in the order of the formula: a fault of the depth factor
+        // or of ρ1 comes before the axial stress, one of vmin or of the ρ1 term after it.
+        m_bw = g.bw_cls;
+        m_d = g.d_cls;
+        double k = 0, rho1 = 0;
+        try {
+            k = 1 + aritmetica::Radice(aritmetica::Dividi(200, m_d));
+            if (k > 2)
+                k = 2;
+            m_bwd = aritmetica::Finito(m_bw * m_d);
+            // Tension reinforcement ratio of the plane, at most 0.02.
+            rho1 = aritmetica::Dividi(areaTesa(s, principale), m_bwd);
+            if (rho1 > kRho1Massimo)
+                rho1 = kRho1Massimo;
+        } catch (...) {
+            m_erroreClsPrima = std::current_exception();
+        }
+        // Mean axial stress on bw·d, N/mm²: compression is capped at 0.2·fcd.
+        m_sigmaMassima = 0.2 * s.fcd();
+        if (!m_erroreClsPrima) {
+            try {
+                m_vmin = 0.035 * aritmetica::Potenza(k, 3.0 / 2.0) * aritmetica::Potenza(s.fck(), 1.0 / 2.0);
+                m_base = aritmetica::Dividi(0.18 * k * aritmetica::Potenza(100 * rho1 * s.fck(), 1.0 / 3.0), s.gammaC());
+            } catch (...) {
+                m_erroreClsDopo = std::current_exception();
+            }
+        }
+    }
 
-    const double bwd = aritmetica::Finito(bw * d);
-    // Tension reinforcement ratio of the plane, at most 0.02.
-    double rho1 = aritmetica::Dividi(areaTesa(*this, principale), bwd);
-    if (rho1 > kRho1Massimo)
-        rho1 = kRho1Massimo;
+    if (parti != Parti::SenzaArmatura) {
+        m_bwR = g.bw_rcd;
+        m_dR = g.d_rcd;
+        m_Ac = g.Ac_rcd;
+        m_fcd = s.fcd();
+        try {
+            double sinAlfa = 0, sinTeta = 0;
+            m_cotAlfa = cotGradi(s.AlfaStaffe(), sinAlfa);
+            m_cotTeta = cotGradi(s.tetaBielle(), sinTeta);
+        } catch (...) {
+            m_erroreBielle = std::current_exception();
+        }
+    }
+}
 
-    // Mean axial stress on bw·d, N/mm²; compression is capped at 0.2·fcd, tension is not bounded.
-    double sigmaCp = aritmetica::Dividi(1000 * Ned_x(), bwd);
-    if (sigmaCp > 0.2 * fcd())
-        sigmaCp = 0.2 * fcd();
+double clsSezione::TaglioAlVariareDiN::Vrd_cls(double Ned) const
+{
+    if (m_erroreClsPrima)
+        std::rethrow_exception(m_erroreClsPrima);
+    double sigmaCp = aritmetica::Dividi(1000 * Ned, m_bwd);
+    if (sigmaCp > m_sigmaMassima)
+        sigmaCp = m_sigmaMassima;
+    if (m_erroreClsDopo)
+        std::rethrow_exception(m_erroreClsDopo);
 
-    const double vmin = 0.035 * aritmetica::Potenza(k, 3.0 / 2.0) * aritmetica::Potenza(fck(), 1.0 / 2.0);
-
-    const double V1 =
-        aritmetica::Finito((aritmetica::Dividi(0.18 * k * aritmetica::Potenza(100 * rho1 * fck(), 1.0 / 3.0), gammaC()) +
-                        0.15 * sigmaCp) *
-                       bw * d);
-    const double V2 = aritmetica::Finito((vmin + 0.15 * sigmaCp) * bw * d);
+    const double V1 = aritmetica::Finito((m_base + 0.15 * sigmaCp) * m_bw * m_d);
+    const double V2 = aritmetica::Finito((m_vmin + 0.15 * sigmaCp) * m_bw * m_d);
 
     return V1 > V2 ? V1 / 1000 : V2 / 1000;
+}
+
+double clsSezione::TaglioAlVariareDiN::Vrcd(double Ned) const
+{
+    if (m_erroreBielle)
+        std::rethrow_exception(m_erroreBielle);
+
+    // Mean axial stress on the area of the table, N/mm² (no cap here).
+    const double sigmaCp = aritmetica::Dividi(1000 * Ned, m_Ac);
+
+    // Coefficient of the axial force on the strut strength. Beyond fcd the axial force alone
+    // exhausts the concrete: the strut resistance vanishes (continuous with the branch below).
+    double alfaC = 0;
+    if (Ned == 0 || sigmaCp < 0)
+        alfaC = 1.0;
+    else if (sigmaCp < 0.25 * m_fcd)
+        alfaC = 1 + aritmetica::Dividi(sigmaCp, m_fcd);
+    else if (sigmaCp < 0.5 * m_fcd)
+        alfaC = 1.25;
+    else if (sigmaCp < m_fcd)
+        alfaC = 2.5 * (1 - aritmetica::Dividi(sigmaCp, m_fcd));
+    else
+        alfaC = 0;
+
+    const double numeratore =
+        aritmetica::Finito(0.9 * m_dR * m_bwR * alfaC * 0.5 * m_fcd * (m_cotAlfa + m_cotTeta));
+    return aritmetica::Dividi(aritmetica::Dividi(numeratore, 1 + m_cotTeta * m_cotTeta), 1000);
+}
+
+double clsSezione::Vrd_cls(const std::string& Direz) const
+{
+    return TaglioAlVariareDiN(*this, Direz, TaglioAlVariareDiN::Parti::SenzaArmatura).Vrd_cls(Ned_x());
 }
 
 double clsSezione::Vrsd(const std::string& Direz) const
@@ -110,33 +175,7 @@ double clsSezione::Vrsd(const std::string& Direz) const
 
 double clsSezione::Vrcd(const std::string& Direz) const
 {
-    const GeometriaTaglio g = geometriaTaglio(pianoPrincipale(Direz));
-    const double bw = g.bw_rcd;
-    const double d = g.d_rcd;
-
-    double sinAlfa = 0, sinTeta = 0;
-    const double cotAlfa = cotGradi(AlfaStaffe(), sinAlfa);
-    const double cotTeta = cotGradi(tetaBielle(), sinTeta);
-
-    // Mean axial stress on the area of the table, N/mm² (no cap here).
-    const double sigmaCp = aritmetica::Dividi(1000 * Ned_x(), g.Ac_rcd);
-
-    // Coefficient of the axial force on the strut strength. Beyond fcd the axial force alone
-    // exhausts the concrete: the strut resistance vanishes (continuous with the branch below).
-    double alfaC = 0;
-    if (Ned_x() == 0 || sigmaCp < 0)
-        alfaC = 1.0;
-    else if (sigmaCp < 0.25 * fcd())
-        alfaC = 1 + aritmetica::Dividi(sigmaCp, fcd());
-    else if (sigmaCp < 0.5 * fcd())
-        alfaC = 1.25;
-    else if (sigmaCp < fcd())
-        alfaC = 2.5 * (1 - aritmetica::Dividi(sigmaCp, fcd()));
-    else
-        alfaC = 0;
-
-    const double numeratore = aritmetica::Finito(0.9 * d * bw * alfaC * 0.5 * fcd() * (cotAlfa + cotTeta));
-    return aritmetica::Dividi(aritmetica::Dividi(numeratore, 1 + cotTeta * cotTeta), 1000);
+    return TaglioAlVariareDiN(*this, Direz, TaglioAlVariareDiN::Parti::Bielle).Vrcd(Ned_x());
 }
 
 } // namespace kalvora10

@@ -385,3 +385,56 @@ TEST_F(Taglio, arithmetic_faults_raise_errors_instead_of_inf_or_nan)
         expectErrore(c.codice, [&] { (void)c.membro(copia); });
     }
 }
+
+// The resistances read at many axial forces from one setup are those of the section with each
+// force, digit for digit, and fail with the same error where the section's members fail: both
+// planes, both signs of the moments, compression beyond every threshold of the strut coefficient
+// and tension, on the example beam as it is and with each fault that touches the two formulas.
+TEST_F(Taglio, resistances_read_at_many_axial_forces_are_those_of_the_section_with_each)
+{
+    // A value, or the code of the error raised.
+    struct Esito {
+        double valore = 0;
+        int codice = -1;
+        bool operator==(const Esito&) const = default;
+    };
+    const auto esito = [](const std::function<double()>& f) {
+        try {
+            return Esito{f(), -1};
+        } catch (const Errore& e) {
+            return Esito{0, static_cast<int>(e.Codice())};
+        }
+    };
+    struct Guasto {
+        const char* nome;
+        std::function<void(clsSezRett&)> applica;
+    } guasti[] = {
+        {"none", [](clsSezRett&) {}},
+        {"zero depth", [](clsSezRett& x) { x.H_Utile(0); }},
+        {"negative depth", [](clsSezRett& x) { x.H_Utile(-10); }},
+        {"zero gammaC", [](clsSezRett& x) { x.gammaC(0); }},
+        {"zero fcd", [](clsSezRett& x) { x.fcd(0); }},
+        {"huge section", [](clsSezRett& x) { x.Base(1e200); x.H_Utile(1e200); }},
+        {"zero area for struts", [](clsSezRett& x) { x.Altezza(0); }},
+        {"struts along the axis", [](clsSezRett& x) { x.tetaBielle(0); }},
+    };
+    const double forze[] = {0, 1e-9, 150, 900, 2000, 2600, 4000, 1e7, -80, -1500, -1e300};
+    for (const Guasto& guasto : guasti) {
+        for (const char* direz : {"Z", "Y"}) {
+            for (const double M : {90.0, -90.0}) {
+                SCOPED_TRACE(testing::Message() << guasto.nome << " " << direz << " " << M);
+                clsSezRett copia = *s;
+                guasto.applica(copia);
+                copia.Med_y(M);
+                copia.Med_z(M / 3);
+                const clsSezione::TaglioAlVariareDiN t(copia, direz);
+                for (const double N : forze) {
+                    SCOPED_TRACE(N);
+                    copia.Ned_x(N);
+                    EXPECT_EQ(esito([&] { return t.Vrd_cls(N); }), esito([&] { return copia.Vrd_cls(direz); }));
+                    EXPECT_EQ(esito([&] { return t.Vrcd(N); }), esito([&] { return copia.Vrcd(direz); }));
+                }
+            }
+        }
+    }
+}

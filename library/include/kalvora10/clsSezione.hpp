@@ -10,12 +10,15 @@
 // Units: lengths mm, areas mm², forces kN (axial force positive in compression), moments kN·m,
 // stresses and moduli N/mm², angles degrees, strains pure ratios.
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kalvora10/enumerazioni.hpp"
+#include "kalvora10/tensioni.hpp"
 
 #define K10_PROPRIETA(Tipo, Nome)                                                                  \
 public:                                                                                            \
@@ -58,6 +61,15 @@ inline double LarghezzaT(TipoBordo Bordo, double X, double Bf, double bw, double
     }
     return 0;
 }
+
+// The resisting point of a domain at one design axial force, as the domain member leaves it.
+struct PuntoResistente {
+    double Mrd = 0;       // resisting moment, kN·m (0 when Ned lies outside the points)
+    double xn = 0;        // neutral-axis depth, mm
+    double SigmaInf = 0;  // tension-face bar stress, N/mm²
+    double SigmaSup = 0;  // compressed-face bar stress, N/mm²
+    bool NedFuori = false; // Ned below the first point's N or above the largest N (or no points)
+};
 
 // Geometry of one shear plane (rectangle and T differ in which dimensions they take).
 struct GeometriaTaglio {
@@ -164,6 +176,27 @@ public:
     double Vrsd(const std::string& Direz) const;    // resistance of the stirrups, kN
     double Vrcd(const std::string& Direz) const;    // resistance of the concrete struts, kN
 
+    // The two resistances of plane Direz that depend on the axial force, read at many: what does
+    // not depend on it (the depth factor, ρ1 and its powers, the strut angles) is computed once.
+    // Vrd_cls(N) and Vrcd(N) give what Vrd_cls(Direz) and Vrcd(Direz) give, digit for digit and
+    // error for error, on this section with `Ned_x` = N and the moments it had when this was
+    // built (ρ1 takes the tension face of the moment's sign). Holds no reference to the section.
+    class TaglioAlVariareDiN {
+    public:
+        enum class Parti { Entrambe, SenzaArmatura, Bielle };
+        TaglioAlVariareDiN(const clsSezione& s, const std::string& Direz, Parti parti = Parti::Entrambe);
+        double Vrd_cls(double Ned) const; // kN
+        double Vrcd(double Ned) const;    // kN
+
+    private:
+        // Without shear reinforcement: the errors before and after the axial stress is formed.
+        double m_bw = 0, m_d = 0, m_bwd = 0, m_sigmaMassima = 0, m_vmin = 0, m_base = 0;
+        std::exception_ptr m_erroreClsPrima, m_erroreClsDopo;
+        // Struts.
+        double m_bwR = 0, m_dR = 0, m_Ac = 0, m_fcd = 0, m_cotAlfa = 0, m_cotTeta = 0;
+        std::exception_ptr m_erroreBielle;
+    };
+
     // --- Code minimums and ductility limits -------------------------------------------------
     double percMinAs() const;          // 1.4/fyk
     double percA1s() const;            // As_sup / Ac
@@ -195,6 +228,26 @@ public:
     // The results (Mrd, xn, the bar stresses) stay. For a caller that keeps many sections and
     // no longer needs their points.
     void LiberaDomini() noexcept;
+    // The domain of direction Direz ("Y", else "Z") for a moment of sign momentoPositivo (true:
+    // ≥ 0, the compressed face of the domain member), swept once and read at every axial force
+    // of Ned (kN): punti[i] is the resisting point of this section with `Ned_x` = Ned[i] and a
+    // moment of that sign, `NedFuori` as the stored points would tell. The first `riferimento`
+    // forces are read as the domain member reads its own, on the strip-by-strip sums of the two
+    // points that bracket them: exactly what it leaves. The others are read on the points as
+    // swept, in closed form: Mrd within 1e-12 relative of that, the rest the same unless Ned lies
+    // that close to the N of a point. Stores nothing. A failure of the sweep: Procedi false, msg
+    // as the domain member's, punti empty.
+    void PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
+                         std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                         std::size_t riferimento = 0) const;
+    // The domain member of direction Direz (the lists and results it leaves, exactly) and, from the
+    // same sweep, the resisting points at the further axial forces NedAltre for the sign of the
+    // section's own moment, as PuntiResistenti gives them (the first `riferimento` of them on the
+    // strip-by-strip sums). A failure of the sweep: Procedi false and msg, as the domain member's.
+    // Should reading a further force fail, punti is left empty and the section's own results stand.
+    void CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
+                                std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg,
+                                std::size_t riferimento = 0);
 
     K10_PROPRIETA(double, SigmaInfY)       // tension-face bar stress at the resisting point, N/mm²
     K10_PROPRIETA(double, SigmaSupY)       // compressed-face bar stress at the resisting point, N/mm²
@@ -214,6 +267,15 @@ public:
     K10_PROPRIETA(double, Beta2)
     K10_PROPRIETA(double, Wd)              // design crack width, mm
 
+    // --- Serviceability stresses ------------------------------------------------------------
+public:
+    // Stresses of the cracked section bent over the height (tensioni.hpp) under the axial force
+    // N (kN, compression positive, at the moment pole) and the moment M about y (kN·m), with the
+    // modular ratio n. Reads the geometry, the bars and the covers; stores nothing. Raises
+    // Errore(ArgomentoNonValido) when no state of the section carries the actions (no bars under
+    // a tension, n ≤ 0) and Errore(Overflow) for a result that is not finite.
+    TensioniEsercizio TensioniSLE(double N, double M, double n) const;
+
 protected:
     clsSezione() = default;
     clsSezione(const clsSezione&) = default;
@@ -231,6 +293,10 @@ protected:
     virtual double larghezzaFessure() const = 0;                  // b of the crack-width analysis, mm
 
 private:
+    void CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
+                        std::vector<PuntoResistente>* punti, std::size_t riferimento, bool& Procedi,
+                        std::string& msg);
+
     std::int16_t m_dFerriMassimo{};
     double m_Altezza{};
     double m_Copriferro_Inf{};
