@@ -188,6 +188,7 @@ private:
 struct DatiSezione {
     int tipo = kSezioneRettangolare;
     double Wlim = kWlimPredefinito;
+    CombinazioniSezione combinazioni;
     std::map<std::string, Valore> valori;
 
     const Valore* trova(const std::string& nome) const
@@ -238,6 +239,75 @@ double intero16(const Rifiuto& rifiuto, std::size_t pos, const std::string& nome
     return x;
 }
 
+// A number above 0, or a refusal naming the key.
+double positivo(const Rifiuto& rifiuto, std::size_t pos, const std::string& nome, const Json& v)
+{
+    const double x = numeroFinito(rifiuto, pos, nome, v);
+    if (!(x > 0))
+        rifiuto.chiave(pos, nome, "deve essere maggiore di zero, trovato " + trovato(v) + ".");
+    return x;
+}
+
+constexpr const char* kTipiCombinazione = "(\"SLU\", \"SLE rara\", \"SLE frequente\" o \"SLE quasi permanente\")";
+
+// The list of combinations after "Comb. 1"; a refusal names the key "combinazioni", the
+// combination's number in the list and its own key.
+std::vector<Combinazione> leggiCombinazioni(const Rifiuto& rifiuto, std::size_t pos, const Json& v)
+{
+    const std::string chiave = "combinazioni";
+    if (!v.is_array())
+        rifiuto.chiave(pos, chiave, "atteso un elenco di combinazioni, trovato " + descriviTipo(v) + ".");
+    std::vector<Combinazione> elenco;
+    std::size_t k = 0;
+    for (const Json& c : v) {
+        ++k;
+        const std::string dove = "combinazione " + std::to_string(k);
+        if (!c.is_object())
+            rifiuto.chiave(pos, chiave, dove + ": atteso un oggetto, trovato " + descriviTipo(c) + ".");
+        auto motivo = [&](const std::string& nome, const std::string& testo) {
+            rifiuto.chiave(pos, chiave, dove + ", chiave " + citato(nome) + ": " + testo);
+        };
+        Combinazione comb;
+        comb.nome = "Comb. " + std::to_string(k + 1);
+        bool conTipo = false;
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            const std::string& nome = it.key();
+            const Json& x = it.value();
+            if (nome == "nome" || nome == "tipo") {
+                if (!x.is_string())
+                    motivo(nome, "atteso un testo, trovato " + descriviTipo(x) + ".");
+                if (nome == "nome") {
+                    comb.nome = x.get<std::string>();
+                    continue;
+                }
+                const auto tipo = TipoCombinazioneDaTesto(x.get<std::string>());
+                if (!tipo)
+                    motivo(nome, "tipo " + trovato(x) + " non ammesso " + kTipiCombinazione + ".");
+                comb.tipo = *tipo;
+                conTipo = true;
+                continue;
+            }
+            double* azione = nome == "Ned_x"      ? &comb.Ned_x
+                             : nome == "Med_y"    ? &comb.Med_y
+                             : nome == "Taglio_z" ? &comb.Taglio_z
+                             : nome == "Med_z"    ? &comb.Med_z
+                             : nome == "Taglio_y" ? &comb.Taglio_y
+                                                  : nullptr;
+            if (!azione)
+                motivo(nome, "chiave sconosciuta.");
+            if (!x.is_number())
+                motivo(nome, "atteso un numero, trovato " + descriviTipo(x) + ".");
+            *azione = x.get<double>();
+            if (!std::isfinite(*azione))
+                motivo(nome, "il numero " + trovato(x) + " non è finito.");
+        }
+        if (!conTipo)
+            motivo("tipo", std::string("chiave mancante ") + kTipiCombinazione + ".");
+        elenco.push_back(std::move(comb));
+    }
+    return elenco;
+}
+
 DatiSezione leggiSezione(const Rifiuto& rifiuto, std::size_t pos, const Json& j)
 {
     if (!j.is_object())
@@ -265,6 +335,33 @@ DatiSezione leggiSezione(const Rifiuto& rifiuto, std::size_t pos, const Json& j)
             continue;
         if (nome == "Wlim") {
             d.Wlim = numeroFinito(rifiuto, pos, nome, v);
+            continue;
+        }
+        if (nome == "combinazioni") {
+            d.combinazioni.combinazioni = leggiCombinazioni(rifiuto, pos, v);
+            continue;
+        }
+        if (nome == "ambiente") {
+            if (!v.is_string())
+                rifiuto.chiave(pos, nome, "atteso un testo, trovato " + descriviTipo(v) + ".");
+            const auto ambiente = AmbienteDaTesto(v.get<std::string>());
+            if (!ambiente)
+                rifiuto.chiave(pos, nome,
+                               "ambiente " + trovato(v) +
+                                   " non ammesso (\"ordinarie\", \"aggressive\" o \"molto aggressive\").");
+            d.combinazioni.ambiente = *ambiente;
+            continue;
+        }
+        if (nome == "coeff_omogeneizzazione") {
+            d.combinazioni.n = positivo(rifiuto, pos, nome, v);
+            continue;
+        }
+        if (nome == "wlim_frequente") {
+            d.combinazioni.WlimFrequente = positivo(rifiuto, pos, nome, v);
+            continue;
+        }
+        if (nome == "wlim_quasi_permanente") {
+            d.combinazioni.WlimQuasiPermanente = positivo(rifiuto, pos, nome, v);
             continue;
         }
         const Proprieta* p = trovaProprieta(nome);
@@ -476,7 +573,7 @@ void leggi(std::string_view testo, const Rifiuto& rifiuto, kalvora10::clsGenSond
         } catch (const std::exception& e) {
             rifiuto.sezione(pos, std::string("sezione non costruita (") + e.what() + ").");
         }
-        nuoveVoci.push_back({d.tipo, d.Wlim});
+        nuoveVoci.push_back({d.tipo, d.Wlim, d.combinazioni});
     }
 
     gestore.Sezioni(nuovo.Sezioni());
@@ -530,6 +627,39 @@ void ApriLavoro(const std::filesystem::path& file, kalvora10::clsGenSondrel& ges
     LeggiLavoro(testo, nome, gestore, voci);
 }
 
+namespace
+{
+
+// The combination keys of a section that has them, each only when it is not the default.
+void scriviCombinazioni(Json& j, const CombinazioniSezione& c, std::size_t pos)
+{
+    if (c.ambiente != Ambiente::Ordinarie)
+        j["ambiente"] = TestoAmbiente(c.ambiente);
+    if (c.n != kCoeffOmogeneizzazionePredefinito)
+        j["coeff_omogeneizzazione"] = numeroJson(c.n, pos, "coeff_omogeneizzazione");
+    if (c.WlimFrequente)
+        j["wlim_frequente"] = numeroJson(*c.WlimFrequente, pos, "wlim_frequente");
+    if (c.WlimQuasiPermanente)
+        j["wlim_quasi_permanente"] = numeroJson(*c.WlimQuasiPermanente, pos, "wlim_quasi_permanente");
+    if (c.combinazioni.empty())
+        return;
+    Json elenco = Json::array();
+    for (const Combinazione& k : c.combinazioni) {
+        Json o = Json::object();
+        o["nome"] = k.nome;
+        o["tipo"] = TestoTipoCombinazione(k.tipo);
+        o["Ned_x"] = numeroJson(k.Ned_x, pos, "combinazioni");
+        o["Med_y"] = numeroJson(k.Med_y, pos, "combinazioni");
+        o["Taglio_z"] = numeroJson(k.Taglio_z, pos, "combinazioni");
+        o["Med_z"] = numeroJson(k.Med_z, pos, "combinazioni");
+        o["Taglio_y"] = numeroJson(k.Taglio_y, pos, "combinazioni");
+        elenco.push_back(std::move(o));
+    }
+    j["combinazioni"] = std::move(elenco);
+}
+
+} // namespace
+
 std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavoro>& voci)
 {
     Json sezioni = Json::array();
@@ -555,6 +685,8 @@ std::string TestoLavoro(const kalvora10::clsGenSondrel& gestore, const std::vect
                 j[p.nome] = numeroJson(std::get<double>(v), pos, p.nome);
         }
         j["Wlim"] = numeroJson(pos <= voci.size() ? voci[pos - 1].Wlim : kWlimPredefinito, pos, "Wlim");
+        if (pos <= voci.size())
+            scriviCombinazioni(j, voci[pos - 1].combinazioni, pos);
         sezioni.push_back(std::move(j));
     }
     Json lavoro = Json::object();

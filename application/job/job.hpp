@@ -5,16 +5,28 @@
 //   { "format": "sondrel-job", "version": 1,
 //     "sections": [ { "kind": "rettangolare", "Base": 300, …, "Wlim": 0.4 }, … ] }
 //
-// Every key of a section but `kind` and `Wlim` is a section property spelled as the section
-// classes spell it; results are never read, they are recomputed.
+// Every key of a section but `kind`, `Wlim` and the combination keys is a section property spelled
+// as the section classes spell it; results are never read, they are recomputed. The combination
+// keys, all optional (model/combinazioni.hpp):
+//
+//   "combinazioni": [ { "nome": "Comb. 2", "tipo": "SLU", "Ned_x": 300, "Med_y": 120,
+//                       "Taglio_z": 80, "Med_z": 0, "Taglio_y": 0 }, … ]   after "Comb. 1"
+//   "ambiente": "ordinarie" | "aggressive" | "molto aggressive"
+//   "coeff_omogeneizzazione": 15            modular ratio n of the serviceability stresses
+//   "wlim_frequente", "wlim_quasi_permanente": crack-width limits, mm (else the environment's)
+//
+// A key is written only when its value is not the default, so that a file without them is
+// written back as it was read.
 
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "model/combinazioni.hpp"
 #include "model/tipi_sezione.hpp"
 
 namespace kalvora10
@@ -31,8 +43,14 @@ inline constexpr std::size_t kDimensioneMassimaLavoro = std::size_t{64} * 1024 *
 
 // What the program keeps beside each section of the manager's list.
 struct VoceLavoro {
+    // Written {tipo, Wlim} by most callers: a section without combinations.
+    VoceLavoro(int tipo_ = kSezioneRettangolare, double Wlim_ = kWlimPredefinito, CombinazioniSezione combinazioni_ = {})
+        : tipo(tipo_), Wlim(Wlim_), combinazioni(std::move(combinazioni_))
+    {
+    }
     int tipo = kSezioneRettangolare; // kSezioneRettangolare or kSezioneT
     double Wlim = kWlimPredefinito;  // crack-width limit W.lim, mm
+    CombinazioniSezione combinazioni; // further combinations and serviceability settings
     bool operator==(const VoceLavoro&) const = default;
 };
 

@@ -62,12 +62,23 @@ private:
     EsitoVerifica& m_esito;
 };
 
-EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta)
+EsitoDominio dominio(kalvora10::clsSezione& s, bool direzY, Raccolta& raccolta,
+                     const std::vector<double>* altre = nullptr, std::vector<kalvora10::PuntoResistente>* punti = nullptr)
 {
     EsitoDominio d;
     bool Procedi = true;
     std::string msg;
-    CalcolaDominio(s, direzY ? "Y" : "Z", Procedi, msg);
+    if (altre) {
+        try {
+            s.CalcolaDominioConPunti(direzY ? "Y" : "Z", *altre, *punti, Procedi, msg);
+        } catch (const std::exception& e) {
+            Procedi = false;
+            msg = DescrizioneErroreCalcolo(e);
+            punti->clear();
+        }
+    } else {
+        CalcolaDominio(s, direzY ? "Y" : "Z", Procedi, msg);
+    }
     d.Procedi = Procedi;
     if (!Procedi)
         d.msg = msg;
@@ -228,13 +239,18 @@ RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& s)
 
 EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim)
 {
+    return VerificaSezione(s, Wlim, nullptr);
+}
+
+EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim, PuntiAggiuntivi* a)
+{
     EsitoVerifica e;
     Raccolta raccolta(e);
 
     // Bending: "Y", then "Z" when there is a moment about z.
-    e.Y = dominio(s, true, raccolta);
+    e.Y = a ? dominio(s, true, raccolta, &a->NedY, &a->puntiY) : dominio(s, true, raccolta);
     if (s.Med_z() != 0)
-        e.Z = dominio(s, false, raccolta);
+        e.Z = a ? dominio(s, false, raccolta, &a->NedZ, &a->puntiZ) : dominio(s, false, raccolta);
 
     // Shear, main plane.
     auto& t = e.shear;

@@ -10,10 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace kalvora10
-{
-class clsSezione;
-}
+#include "kalvora10/clsSezione.hpp"
 
 namespace sondrel
 {
@@ -100,6 +97,18 @@ struct EsitoVerifica {
 // The section's results (domain lists, Mrd, Wd, …) stay on it, and reading `Astaffe_ml` may write
 // 333 into a spacing of 0, as in the editor. Never raises an error for a calculation fault.
 EsitoVerifica VerificaSezione(kalvora10::clsSezione& sezione, double Wlim);
+
+// Further axial forces read from the very sweeps of a verification (the signs of the section's own
+// moments), for the verification under combinations: NedY (NedZ, read only when `Med_z` is not 0)
+// in, puntiY (puntiZ) out, one per force, as clsSezione::PuntiResistenti would give them; empty
+// when they could not be read.
+struct PuntiAggiuntivi {
+    std::vector<double> NedY, NedZ;
+    std::vector<kalvora10::PuntoResistente> puntiY, puntiZ;
+};
+
+// VerificaSezione(sezione, Wlim) with the further forces read on the way; the result is the same.
+EsitoVerifica VerificaSezione(kalvora10::clsSezione& sezione, double Wlim, PuntiAggiuntivi* aggiuntivi);
 
 // --- The four code checks of the ductility page ----------------------------------------------
 

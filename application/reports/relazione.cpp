@@ -26,8 +26,9 @@ namespace
 class Relazione
 {
 public:
-    Relazione(ScrittoreReport& area, const kalvora10::clsSezione& s, const std::string& Wlim)
-        : m_area(area), m_s(s), m_Wlim(Wlim)
+    Relazione(ScrittoreReport& area, const kalvora10::clsSezione& s, const std::string& Wlim,
+              const EsitoCombinazioni* combinazioni)
+        : m_area(area), m_s(s), m_Wlim(Wlim), m_c(combinazioni)
     {
     }
 
@@ -39,6 +40,8 @@ public:
         flessione();
         taglio();
         fessurazione();
+        if (m_c)
+            tensioni();
         duttilita();
     }
 
@@ -148,6 +151,8 @@ private:
                  (med <= mrd ? " - VERIFICA" : " - NON VERIFICA"));
         }
         riga("");
+        if (m_c)
+            flessioneCombinazioni();
     }
 
     void taglio()
@@ -185,6 +190,8 @@ private:
                 riga(" Vrd = min(Vrcd,Vrsd) = " + f(*V, 2) + "kN < Ved=" + f(*Ved, 2) + "kN - NON VERIFICA");
         }
         riga("");
+        if (m_c)
+            taglioCombinazioni();
     }
 
     void fessurazione()
@@ -199,6 +206,8 @@ private:
                                : ">  W.lim.=" + Allinea(m_Wlim, 4) + " mm.   Non Verifica "));
         }
         riga("");
+        if (m_c)
+            fessurazioneCombinazioni();
     }
 
     void duttilita()
@@ -207,7 +216,8 @@ private:
         const auto Pmin = Valore([&] { return m_s.percMinAs(); });
         const auto Pmax = Valore([&] { return m_s.percMaxAs(); });
         const double As = m_s.As_inf();
-        const auto Asmin = Valore([&] { return m_s.AsMin(); });
+        // With combinations a column's minimum steel is that of the governing axial force.
+        const auto Asmin = m_c ? m_c->AsMin : Valore([&] { return m_s.AsMin(); });
         const auto Asmax = Valore([&] { return m_s.AsMax(); });
 
         titolo(" VERIFICA DUTTILITA' E MINIMI DA NORMATIVA\n");
@@ -239,16 +249,165 @@ private:
         }
     }
 
+    // --- Combinations --------------------------------------------------------------------------
+
+    static std::string esito(const std::optional<bool>& v)
+    {
+        return v ? (*v ? " - VERIFICA" : " - NON VERIFICA") : "";
+    }
+
+    // The name of a combination in a column of its own.
+    static std::string nome(const Combinazione& c) { return " " + RiempiADestra(PrimiCaratteri(c.nome, 18), 18); }
+
+    // The line that names the governing combination of a check.
+    void governante(const std::optional<std::size_t>& i, const std::optional<bool>& verdetto)
+    {
+        if (!i)
+            return;
+        gruppo(std::string(" ") + kCombinazionePiuGravosa + ": \"" + m_c->combinazioni[*i].combinazione.nome +
+               "\"" + esito(verdetto));
+        riga("");
+    }
+
+    void flessioneCombinazioni()
+    {
+        gruppo(" Combinazioni S.L.U.");
+        for (const EsitoCombinazione& e : m_c->combinazioni) {
+            const Combinazione& c = e.combinazione;
+            if (c.tipo != TipoCombinazione::SLU)
+                continue;
+            std::string t = nome(c) + " Ned=" + Allinea(f(c.Ned_x, 2), 9) + " kN  Med,y=" +
+                            Allinea(f(c.Med_y, 2), 8) + " kN·m";
+            if (e.NedFuori) {
+                riga(t + "  Ned fuori dal dominio Nrd,Mrd - NON VERIFICA");
+                continue;
+            }
+            if (e.MrdY)
+                t += "  Mrd,y=" + Allinea(f(*e.MrdY, 2), 8) + " kN·m";
+            if (c.Med_z != 0) {
+                t += "  Med,z=" + Allinea(f(c.Med_z, 2), 8) + " kN·m";
+                if (e.MrdZ)
+                    t += "  Mrd,z=" + Allinea(f(*e.MrdZ, 2), 8) + " kN·m";
+            }
+            if (e.bending_ratio)
+                t += "  Rapporto=" + Allinea(f(*e.bending_ratio, 3), 7);
+            riga(t + esito(e.bending));
+        }
+        riga("");
+        governante(m_c->governanteFlessione,
+                   m_c->governanteFlessione ? m_c->combinazioni[*m_c->governanteFlessione].bending : std::nullopt);
+    }
+
+    void taglioCombinazioni()
+    {
+        gruppo(" Combinazioni S.L.U.");
+        for (const EsitoCombinazione& e : m_c->combinazioni) {
+            const Combinazione& c = e.combinazione;
+            if (c.tipo != TipoCombinazione::SLU)
+                continue;
+            std::string t = nome(c) + " Ned=" + Allinea(f(c.Ned_x, 2), 9) + " kN";
+            if (e.Ved)
+                t += "  Ved=" + Allinea(f(*e.Ved, 2), 8) + " kN";
+            if (const auto V = report::VrdMinimo(e.Vrcd, e.Vrsd))
+                t += "  Vrd=" + Allinea(f(*V, 2), 8) + " kN";
+            if (e.shear_ratio)
+                t += "  Ved/Vrd=" + Allinea(f(*e.shear_ratio, 3), 7);
+            riga(t + esito(e.shear));
+        }
+        riga("");
+        governante(m_c->governanteTaglio,
+                   m_c->governanteTaglio ? m_c->combinazioni[*m_c->governanteTaglio].shear : std::nullopt);
+    }
+
+    void fessurazioneCombinazioni()
+    {
+        bool intestata = false;
+        for (const EsitoCombinazione& e : m_c->combinazioni) {
+            const Combinazione& c = e.combinazione;
+            if (c.tipo != TipoCombinazione::SLEFrequente && c.tipo != TipoCombinazione::SLEQuasiPermanente)
+                continue;
+            if (!intestata)
+                gruppo(" Combinazioni S.L.E. (ambiente: " + std::string(TestoAmbiente(m_c->ambiente)) + ")");
+            intestata = true;
+            std::string t = nome(c) + " " + RiempiADestra(TestoTipoCombinazione(c.tipo), 21) + " Med,y=" +
+                            Allinea(f(c.Med_y, 2), 8) + " kN·m";
+            if (e.Wd)
+                t += "  Wd=" + Allinea(f(*e.Wd, 3), 6) + " mm";
+            if (e.Wlim)
+                t += "  W.lim=" + Allinea(f(*e.Wlim, 2), 5) + " mm";
+            riga(t + esito(e.crack));
+        }
+        if (!intestata)
+            return;
+        riga("");
+        governante(m_c->governanteFessure,
+                   m_c->governanteFessure ? m_c->combinazioni[*m_c->governanteFessure].crack : std::nullopt);
+    }
+
+    void tensioni()
+    {
+        bool intestata = false;
+        for (const EsitoCombinazione& e : m_c->combinazioni) {
+            const Combinazione& c = e.combinazione;
+            if (c.tipo == TipoCombinazione::SLU)
+                continue;
+            if (!intestata) {
+                titolo(" VERIFICA S.L.E. delle TENSIONI (sezione fessurata, n = " + FormatoBreve(m_c->n) + ")\n");
+                intestata = true;
+            }
+            riga(nome(c) + " " + TestoTipoCombinazione(c.tipo) + "   Ned=" + f(c.Ned_x, 2) + " kN  Med,y=" +
+                 f(c.Med_y, 2) + " kN·m");
+            if (!e.tensioni) {
+                riga("    tensioni non calcolabili");
+                continue;
+            }
+            const auto& t = *e.tensioni;
+            switch (t.stato) {
+            case kalvora10::StatoTensioni::Compressa:
+                riga("    Sezione tutta compressa: σc = " + f(t.sigma_c, 2) + " N/mmq, σc opposto = " +
+                     f(t.sigma_c2, 2) + " N/mmq");
+                break;
+            case kalvora10::StatoTensioni::Parzializzata:
+                riga("    Sezione parzializzata: x = " + f(t.x, 1) + " mm, σc = " + f(t.sigma_c, 2) + " N/mmq");
+                break;
+            case kalvora10::StatoTensioni::Tesa:
+                riga("    Sezione tutta tesa (solo acciaio)");
+                break;
+            }
+            riga("    σs = " + f(t.sigma_s, 1) + " N/mmq (trazione), σ's = " + f(t.sigma_s1, 1) +
+                 " N/mmq (compressione)");
+            std::string limiti;
+            if (e.sigma_c_lim)
+                limiti += "    σc,lim = " + f(*e.sigma_c_lim, 2) + " N/mmq";
+            if (e.sigma_s_lim)
+                limiti += "   σs,lim = " + f(*e.sigma_s_lim, 2) + " N/mmq";
+            if (!limiti.empty())
+                riga(limiti + esito(e.stresses));
+        }
+        if (!intestata)
+            return;
+        riga("");
+        governante(m_c->governanteTensioni,
+                   m_c->governanteTensioni ? m_c->combinazioni[*m_c->governanteTensioni].stresses : std::nullopt);
+    }
+
     ScrittoreReport& m_area;
     const kalvora10::clsSezione& m_s;
     const std::string& m_Wlim;
+    const EsitoCombinazioni* m_c;
 };
 
 } // namespace
 
 void ScriviRelazione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, const std::string& Wlim)
 {
-    Relazione(area, sezione, Wlim).Scrivi();
+    Relazione(area, sezione, Wlim, nullptr).Scrivi();
+}
+
+void ScriviRelazione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, const std::string& Wlim,
+                     const EsitoCombinazioni* combinazioni)
+{
+    Relazione(area, sezione, Wlim, combinazioni).Scrivi();
 }
 
 } // namespace sondrel

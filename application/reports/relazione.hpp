@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/verifica_combinazioni.hpp"
 #include "reports/scrittore.hpp"
 
 namespace kalvora10
@@ -19,5 +20,12 @@ namespace sondrel
 // and printed as it is. A line whose value cannot be computed (a library member that raises, a
 // ratio with a zero divisor, a limit that is not a number) is left out; nothing is reported.
 void ScriviRelazione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, const std::string& Wlim);
+
+// The same for a section that lists combinations: each check goes on with the results of every
+// combination and names the governing one, "la combinazione più gravosa"; the serviceability
+// stresses get a chapter of their own and the minimum steel is that of the governing axial force.
+// With combinazioni null the report is exactly the one above.
+void ScriviRelazione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, const std::string& Wlim,
+                     const EsitoCombinazioni* combinazioni);
 
 } // namespace sondrel

@@ -74,8 +74,54 @@ void ScriviIntest_Tabella(ScrittoreReport& area, const kalvora10::clsSezione& s,
 void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s, int N,
                           const std::string& Wlim, bool requisitiNorma, const StringheTabella& stringhe)
 {
+    ScriviTabellaSezione(area, s, N, Wlim, requisitiNorma, stringhe, nullptr);
+}
+
+void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s, int N,
+                          const std::string& Wlim, bool requisitiNorma, const StringheTabella& stringhe,
+                          const EsitoCombinazioni* c)
+{
     const Stile blu = StileValori();
     auto scrivi = [&](const std::string& t) { area.Scrivi(t, blu); };
+
+    // The values of the block: the section's own, or those of the governing combinations.
+    double Ned = s.Ned_x(), Mey = s.Med_y(), Tz = s.Taglio_z(), Mez = s.Med_z(), Ty = s.Taglio_y();
+    std::optional<double> MrdY = s.MrdY(), MrdZ = s.MrdZ();
+    bool fuori = NedFuoriDominiVerificati(s);
+    std::optional<double> Ved = Valore([&] { return s.Ved("Z"); });
+    std::optional<double> V =
+        report::VrdMinimo(Valore([&] { return s.Vrcd("Z"); }), Valore([&] { return s.Vrsd("Z"); }));
+    double EPSsm = s.EPSsm(), DELTAsm = s.DELTAsm(), Wd = s.Wd();
+    std::optional<double> limite = NumeroItaliano(Wlim);
+    const EsitoCombinazione* flessione = nullptr;
+    const EsitoCombinazione* taglio = nullptr;
+    const EsitoCombinazione* fessure = nullptr;
+    if (c) {
+        if (c->governanteFlessione) {
+            flessione = &c->combinazioni[*c->governanteFlessione];
+            const Combinazione& k = flessione->combinazione;
+            Ned = k.Ned_x;
+            Mey = k.Med_y;
+            Tz = k.Taglio_z;
+            Mez = k.Med_z;
+            Ty = k.Taglio_y;
+            MrdY = flessione->MrdY;
+            MrdZ = flessione->MrdZ;
+            fuori = flessione->NedFuori;
+        }
+        if (c->governanteTaglio) {
+            taglio = &c->combinazioni[*c->governanteTaglio];
+            Ved = taglio->Ved;
+            V = report::VrdMinimo(taglio->Vrcd, taglio->Vrsd);
+        }
+        if (c->governanteFessure) {
+            fessure = &c->combinazioni[*c->governanteFessure];
+            EPSsm = fessure->EPSsm.value_or(0);
+            DELTAsm = fessure->DELTAsm.value_or(0);
+            Wd = fessure->Wd.value_or(0);
+            limite = fessure->Wlim;
+        }
+    }
 
     // Line 1: identity, geometry, longitudinal bars.
     scrivi("      | " + Allinea(std::to_string(N), 6));
@@ -92,26 +138,26 @@ void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s,
     area.Scrivi(stringhe.IntestazioneRiga2, StileIntestazione());
 
     // Line 3: actions, bending, stirrups, shear, code checks.
-    const double Mey = s.Med_y(), Mez = s.Med_z();
-    scrivi("      |" + Allinea(FormatoNumero(s.Ned_x(), 2), 7));
+    scrivi("      |" + Allinea(FormatoNumero(Ned, 2), 7));
     scrivi(" |" + Allinea(FormatoNumero(Mey, 2), 7));
-    scrivi(" |" + Allinea(FormatoNumero(s.Taglio_z(), 2), 7));
-    scrivi(" |" + Allinea(FormatoNumero(s.MrdY(), 2), 8));
-    if (TabellaLarga(s)) {
+    scrivi(" |" + Allinea(FormatoNumero(Tz, 2), 7));
+    scrivi(" |" + Allinea(MrdY ? FormatoNumero(*MrdY, 2) : std::string(kNonDisponibile), 8));
+    const bool larga = TabellaLarga(s);
+    if (larga) {
         scrivi(" |" + Allinea(FormatoNumero(Mez, 2), 5));
-        scrivi(" |" + Allinea(FormatoNumero(s.Taglio_y(), 2), 5));
+        scrivi(" |" + Allinea(FormatoNumero(Ty, 2), 5));
         scrivi(" |" + Allinea(FormatoBreve(s.As_infY()), 5));
         scrivi(" |" + Allinea(FormatoBreve(s.As_supY()), 5));
     }
-    const int larghezzaRapporto = Mez != 0 ? 5 : 6;
-    if (NedFuoriDominiVerificati(s)) {
+    const int larghezzaRapporto = Mez != 0 && larga ? 5 : 6;
+    if (fuori) {
         // No resisting moment at this axial force: the bending does not verify.
         scrivi(" |" + Allinea("fuori", larghezzaRapporto));
         scrivi(" > 1 ");
     } else {
-        std::optional<double> R = RapportoAssoluto(Mey, s.MrdY());
+        std::optional<double> R = RapportoAssoluto(Mey, MrdY);
         if (R && Mez != 0) {
-            const auto Rz = RapportoAssoluto(Mez, s.MrdZ());
+            const auto Rz = RapportoAssoluto(Mez, MrdZ);
             R = Rz && std::isfinite(*R + *Rz) ? std::optional<double>(*R + *Rz) : std::nullopt;
         }
         if (R) {
@@ -120,9 +166,6 @@ void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s,
         }
     }
     scrivi("|" + Allinea(FormatoBreve(s.fStaffe()), 4) + " /" + Allinea(FormatoBreve(s.passoStaffe()), 4));
-    const auto Ved = Valore([&] { return s.Ved("Z"); });
-    const auto V =
-        report::VrdMinimo(Valore([&] { return s.Vrcd("Z"); }), Valore([&] { return s.Vrsd("Z"); }));
     if (V)
         scrivi("  | " + Allinea(FormatoNumero(*V, 2), 8));
     if (Ved && V && *V != 0 && std::isfinite(*Ved / *V)) {
@@ -139,14 +182,31 @@ void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& s,
     scrivi("      | ");
     area.Scrivi("Verifica Fessurazione  ", StileEtichetta());
     scrivi("ε");
-    scrivi("sm = " + Allinea(FormatoNumero(s.EPSsm(), 6), 7) + "   ");
+    scrivi("sm = " + Allinea(FormatoNumero(EPSsm, 6), 7) + "   ");
     scrivi("Δ");
-    scrivi("sm = " + Allinea(FormatoNumero(s.DELTAsm(), 4), 7) + "   ");
-    scrivi("Wd = " + Allinea(FormatoNumero(s.Wd(), 3), 6) + " ");
-    if (const auto limite = NumeroItaliano(Wlim))
-        scrivi(s.Wd() < *limite ? "<  W.lim.   Verifica      |\n" : ">  W.lim.   Non Verifica  |\n");
+    scrivi("sm = " + Allinea(FormatoNumero(DELTAsm, 4), 7) + "   ");
+    scrivi("Wd = " + Allinea(FormatoNumero(Wd, 3), 6) + " ");
+    if (limite)
+        scrivi(Wd < *limite ? "<  W.lim.   Verifica      |\n" : ">  W.lim.   Non Verifica  |\n");
     else
         scrivi("\n"); // a limit that is not a number: no verdict, the line still ends
+
+    // Line 6, with combinations: the governing one of each check.
+    if (c) {
+        std::string t;
+        auto aggiungi = [&](const char* verifica, const std::optional<std::size_t>& i) {
+            if (i)
+                t += std::string(t.empty() ? "" : ", ") + verifica + " \"" + c->combinazioni[*i].combinazione.nome +
+                     "\"";
+        };
+        aggiungi("flessione", c->governanteFlessione);
+        aggiungi("taglio", c->governanteTaglio);
+        aggiungi("tensioni", c->governanteTensioni);
+        aggiungi("fessurazione", c->governanteFessure);
+        scrivi("      | ");
+        area.Scrivi("Combinazione più gravosa  ", StileEtichetta());
+        scrivi(t + "\n");
+    }
 }
 
 void ScriviChiusuraTabella(ScrittoreReport& area, const StringheTabella& stringhe)
@@ -168,10 +228,13 @@ void ScriviInterruzione(ScrittoreReport& area, CodiceInterruzione codice, int se
                 StileEtichetta());
 }
 
-RiverificaTabella RiverificaSezione(kalvora10::clsSezione& sezione, double Wlim, bool fessureComprese)
+RiverificaTabella RiverificaSezione(kalvora10::clsSezione& sezione, double Wlim, bool fessureComprese,
+                                    const CombinazioniSezione& dati)
 {
     RiverificaTabella r;
-    r.esito = VerificaSezione(sezione, Wlim);
+    EsitoVerificaCombinazioni v = VerificaSezione(sezione, dati, Wlim);
+    r.esito = std::move(v.sezione);
+    r.combinazioni = std::move(v.combinazioni);
     const EsitoVerifica& e = r.esito;
 
     // Error text recorded for the first of `nomi` that failed.
@@ -210,16 +273,18 @@ RiverificaTabella RiverificaSezione(kalvora10::clsSezione& sezione, double Wlim,
 }
 
 bool ScriviSezioneVerificata(ScrittoreReport& area, kalvora10::clsSezione& sezione, int N,
-                             const std::string& Wlim, StringheTabella& stringhe, bool fessureComprese)
+                             const std::string& Wlim, StringheTabella& stringhe, bool fessureComprese,
+                             const CombinazioniSezione& dati)
 {
     ScriviIntest_Tabella(area, sezione, stringhe);
     const RiverificaTabella r =
-        RiverificaSezione(sezione, NumeroItaliano(Wlim).value_or(0.0), fessureComprese);
+        RiverificaSezione(sezione, NumeroItaliano(Wlim).value_or(0.0), fessureComprese, dati);
     if (!r.riuscita) {
         ScriviInterruzione(area, CodiceInterruzione::E2, N, r.testoErrore);
         return false;
     }
-    ScriviTabellaSezione(area, sezione, N, Wlim, r.requisitiNorma, stringhe);
+    ScriviTabellaSezione(area, sezione, N, Wlim, r.requisitiNorma, stringhe,
+                         r.combinazioni ? &*r.combinazioni : nullptr);
     return true;
 }
 

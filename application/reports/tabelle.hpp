@@ -4,9 +4,11 @@
 // the sections belongs to the caller (the editor fills and checks its fields first; the batch tool
 // works on the job's sections); the re-verification of a section for the table is here.
 
+#include <optional>
 #include <string>
 
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/scrittore.hpp"
 
 namespace kalvora10
@@ -45,6 +47,14 @@ void ScriviIntest_Tabella(ScrittoreReport& area, const kalvora10::clsSezione& se
 void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, int N,
                           const std::string& Wlim, bool requisitiNorma, const StringheTabella& stringhe);
 
+// The same for a section that lists combinations: the actions and the bending cells are those of
+// the governing combination of bending, the shear cells those of the governing one of shear, the
+// cracking line that of the governing frequent or quasi-permanent one (today's line when there is
+// none), and a sixth line names them. With combinazioni null the block is exactly the one above.
+void ScriviTabellaSezione(ScrittoreReport& area, const kalvora10::clsSezione& sezione, int N,
+                          const std::string& Wlim, bool requisitiNorma, const StringheTabella& stringhe,
+                          const EsitoCombinazioni* combinazioni);
+
 // Appends `LineaTabella` (blue, regular), closing a table.
 void ScriviChiusuraTabella(ScrittoreReport& area, const StringheTabella& stringhe);
 
@@ -69,19 +79,23 @@ struct RiverificaTabella {
     std::string testoErrore;     // text of the first failure, in the order of the checks
     bool requisitiNorma = false; // the four code checks pass
     EsitoVerifica esito;         // everything the verification computed
+    std::optional<EsitoCombinazioni> combinazioni; // for a section that lists combinations
 };
 
 // Verifies `sezione` again (VerificaSezione) and judges it as the all-sections table does: the
 // first failure, in the order domain "Y", domain "Z" (when `Med_z` is not 0), shear (Vrcd, Vrsd,
 // Ved), crack width (only when `fessureComprese`) and the code checks, stops the table with E2 and
 // its text. The crack width is always recomputed, so the block shows the values of the section's
-// current data. `Wlim` is the crack-width limit, mm.
-RiverificaTabella RiverificaSezione(kalvora10::clsSezione& sezione, double Wlim, bool fessureComprese = true);
+// current data. `Wlim` is the crack-width limit, mm. A section that lists combinations (`dati`) is
+// verified under all of them (model/verifica_combinazioni.hpp); without, exactly as above.
+RiverificaTabella RiverificaSezione(kalvora10::clsSezione& sezione, double Wlim, bool fessureComprese = true,
+                                    const CombinazioniSezione& dati = CombinazioniSezione{});
 
 // One section of the all-sections table after its field check: header, re-verification, block.
 // On a failed re-verification it appends the E2 stop for `N` instead of the block and returns
 // false. `Wlim` as for ScriviTabellaSezione.
 bool ScriviSezioneVerificata(ScrittoreReport& area, kalvora10::clsSezione& sezione, int N,
-                             const std::string& Wlim, StringheTabella& stringhe, bool fessureComprese = true);
+                             const std::string& Wlim, StringheTabella& stringhe, bool fessureComprese = true,
+                             const CombinazioniSezione& dati = CombinazioniSezione{});
 
 } // namespace sondrel

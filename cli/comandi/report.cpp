@@ -16,6 +16,7 @@
 #include "kalvora10/formato.hpp"
 #include "model/controlli_dati.hpp"
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/relazione.hpp"
 #include "reports/scrittore.hpp"
 #include "reports/tabelle.hpp"
@@ -70,12 +71,13 @@ bool RelazioniEstese(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLa
                 t.pezzi.Scrivi("\n\n", StileCorpo());
                 return t;
             }
-            const EsitoVerifica e = VerificaSezione(*sezione, voci[i].Wlim);
+            const EsitoVerificaCombinazioni v = VerificaSezione(*sezione, voci[i].combinazioni, voci[i].Wlim);
+            const EsitoVerifica& e = v.sezione;
             if (e.calcoloFallito) {
                 t.fallita = true;
                 t.err = SegnalaCalcolo(k, e);
             }
-            ScriviRelazione(t.pezzi, *sezione, TestoWlim(voci[i].Wlim));
+            ScriviRelazione(t.pezzi, *sezione, TestoWlim(voci[i].Wlim), v.combinazioni ? &*v.combinazioni : nullptr);
             t.pezzi.Scrivi("\n", StileCorpo());
             return t;
         },
@@ -122,7 +124,7 @@ bool TabellaDiTipo(kalvora10::clsGenSondrel& gestore, const std::vector<VoceLavo
                 return t;
             }
             if (!ScriviSezioneVerificata(testo, *sezione, k, TestoWlim(voci[static_cast<std::size_t>(k - 1)].Wlim),
-                                         stringhe)) {
+                                         stringhe, true, voci[static_cast<std::size_t>(k - 1)].combinazioni)) {
                 // The stop ends with the failure text, the last thing in the editor's area; here a
                 // table of the other kind may follow, and every line of the output ends with a line feed.
                 testo.Scrivi("\n", StileEtichetta());

@@ -14,6 +14,7 @@
 #include "kalvora10/clsGenSondrel.hpp"
 #include "model/controlli_dati.hpp"
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 
 namespace sondrel::cli
 {
@@ -97,6 +98,86 @@ Json bloccoSezione(int posizione, int tipo, const EsitoVerifica& e, bool conPunt
     return j;
 }
 
+const char* testoStato(kalvora10::StatoTensioni stato)
+{
+    switch (stato) {
+    case kalvora10::StatoTensioni::Compressa: return "compressa";
+    case kalvora10::StatoTensioni::Parzializzata: return "parzializzata";
+    case kalvora10::StatoTensioni::Tesa: return "tesa";
+    }
+    return "";
+}
+
+// One combination: its actions, then the results of its kind.
+Json bloccoCombinazione(const EsitoCombinazione& e)
+{
+    const Combinazione& c = e.combinazione;
+    Json j = Json::object();
+    j["nome"] = c.nome;
+    j["tipo"] = TestoTipoCombinazione(c.tipo);
+    j["Ned_x"] = c.Ned_x;
+    j["Med_y"] = c.Med_y;
+    if (c.tipo == TipoCombinazione::SLU) {
+        j["Taglio_z"] = c.Taglio_z;
+        j["Med_z"] = c.Med_z;
+        j["Taglio_y"] = c.Taglio_y;
+        j["MrdY"] = valore(e.MrdY);
+        j["MrdZ"] = valore(e.MrdZ);
+        j["bending"] = valore(e.bending);
+        j["bending_ratio"] = valore(e.bending_ratio);
+        j["Ved"] = valore(e.Ved);
+        j["Vrd_cls"] = valore(e.Vrd_cls);
+        j["Vrsd"] = valore(e.Vrsd);
+        j["Vrcd"] = valore(e.Vrcd);
+        j["shear"] = valore(e.shear);
+        j["shear_ratio"] = valore(e.shear_ratio);
+    } else {
+        Json t = Json(nullptr);
+        if (e.tensioni) {
+            t = Json::object();
+            t["stato"] = testoStato(e.tensioni->stato);
+            t["x"] = e.tensioni->x;
+            t["sigma_c"] = e.tensioni->sigma_c;
+            t["sigma_c2"] = e.tensioni->sigma_c2;
+            t["sigma_s"] = e.tensioni->sigma_s;
+            t["sigma_s1"] = e.tensioni->sigma_s1;
+        }
+        j["tensioni"] = std::move(t);
+        j["sigma_c_lim"] = valore(e.sigma_c_lim);
+        j["sigma_s_lim"] = valore(e.sigma_s_lim);
+        j["stresses"] = valore(e.stresses);
+        j["stresses_ratio"] = valore(e.stresses_ratio);
+        j["Wd"] = valore(e.Wd);
+        j["Wlim"] = valore(e.Wlim);
+        j["crack"] = valore(e.crack);
+    }
+    Json errori = Json::object();
+    for (const auto& [nome, testo] : e.errors)
+        errori[nome] = testo;
+    j["errors"] = std::move(errori);
+    return j;
+}
+
+// The combinations of a section that lists them, and the governing one of each check.
+void aggiungiCombinazioni(Json& j, const EsitoCombinazioni& c)
+{
+    Json elenco = Json::array();
+    for (const EsitoCombinazione& e : c.combinazioni)
+        elenco.push_back(bloccoCombinazione(e));
+    auto nome = [&](const std::optional<std::size_t>& i) {
+        return i ? Json(c.combinazioni[*i].combinazione.nome) : Json(nullptr);
+    };
+    Json g = Json::object();
+    g["bending"] = nome(c.governanteFlessione);
+    g["shear"] = nome(c.governanteTaglio);
+    g["stresses"] = nome(c.governanteTensioni);
+    g["crack"] = nome(c.governanteFessure);
+    j["verdicts"]["stresses"] =
+        c.governanteTensioni ? valore(c.combinazioni[*c.governanteTensioni].stresses) : Json(nullptr);
+    j["combinazioni"] = std::move(elenco);
+    j["governante"] = std::move(g);
+}
+
 // A section refused by the field checks: its blocks and verdicts null, the check's message under
 // "dati".
 Json bloccoRifiutato(int posizione, int tipo, const std::string& messaggio)
@@ -152,7 +233,9 @@ int Verify(const std::vector<std::string>& argomentiDati, std::ostream& out, std
                 return t;
             }
             const auto copia = CopiaSezione(*originale);
-            const EsitoVerifica e = VerificaSezione(copia ? *copia : *originale, voce.Wlim);
+            const EsitoVerificaCombinazioni v =
+                VerificaSezione(copia ? *copia : *originale, voce.combinazioni, voce.Wlim);
+            const EsitoVerifica& e = v.sezione;
             if (e.calcoloFallito) {
                 t.fallita = true;
                 t.err = "sondrel-cli verify: sezione " + std::to_string(k) + ": calcolo non riuscito per";
@@ -163,7 +246,10 @@ int Verify(const std::vector<std::string>& argomentiDati, std::ostream& out, std
                 }
                 t.err += ".\n";
             }
-            t.out = TestoJson(bloccoSezione(k, voce.tipo, e, conPunti), 2, 2);
+            Json blocco = bloccoSezione(k, voce.tipo, e, conPunti);
+            if (v.combinazioni)
+                aggiungiCombinazioni(blocco, *v.combinazioni);
+            t.out = TestoJson(blocco, 2, 2);
             return t;
         },
         [&](std::size_t i, TestoSezione& t) {

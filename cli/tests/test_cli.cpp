@@ -136,6 +136,51 @@ TEST(Verify, biaxial_section_gets_its_z_block)
     EXPECT_EQ(s["verdicts"]["crack"], true); // Wd 0.537 against this section's Wlim of 0.6
 }
 
+// A section with combinations gets one block per combination and the governing one per check;
+// each ultimate combination reads as a section of its own with those actions.
+TEST(Verify, combinations_get_their_blocks_and_the_governing_one_per_check)
+{
+    const std::string combinazioni = R"(, "ambiente": "aggressive", "combinazioni": [
+        {"nome": "Q1", "tipo": "SLU", "Ned_x": 200, "Med_y": -110, "Taglio_z": 120},
+        {"nome": "rara", "tipo": "SLE rara", "Ned_x": 0, "Med_y": 60},
+        {"nome": "qp", "tipo": "SLE quasi permanente", "Ned_x": 0, "Med_y": 40}]})";
+    const std::string q1 =
+        R"({"kind": "rettangolare", "Base": 300, "Altezza": 500, "Copriferro_Inf": 40, "Copriferro_Sup": 40,
+        "stringaAs_inf": "3f16", "As_inf": 603.19, "stringaAs_sup": "3f16", "As_sup": 603.19,
+        "Ned_x": 200, "Med_y": -110, "Taglio_z": 120})";
+    const FileLavoro f(std::string(kTrave) + combinazioni + ", " + q1 + ", " + kTrave + "}");
+    const Uscita u = esegui({"verify", f.percorso()});
+    ASSERT_EQ(u.stato, kEsitoOk) << u.err;
+    const auto sezioni = u.json()["sections"];
+    const auto s = sezioni[0];
+    ASSERT_EQ(s["combinazioni"].size(), 4u);
+    const auto c = s["combinazioni"];
+    EXPECT_EQ(c[0]["nome"], "Comb. 1");
+    EXPECT_EQ(c[0]["MrdY"], s["Y"]["MrdY"]);
+    EXPECT_EQ(c[1]["MrdY"], sezioni[1]["Y"]["MrdY"]);
+    EXPECT_EQ(c[1]["bending_ratio"], sezioni[1]["verdicts"]["bending_ratio"]);
+    EXPECT_EQ(c[1]["Vrd_cls"], sezioni[1]["shear"]["Vrd_cls"]);
+    EXPECT_EQ(c[1]["shear"], sezioni[1]["verdicts"]["shear"]);
+    EXPECT_EQ(c[2]["tensioni"]["stato"], "parzializzata");
+    EXPECT_FALSE(c[2].contains("MrdY"));
+    EXPECT_EQ(c[3]["Wlim"], 0.2);
+    EXPECT_TRUE(c[2]["Wd"].is_null());
+
+    // The worse bending ratio of the two ultimate combinations governs, and gives the verdict.
+    const bool primaPeggiore =
+        s["Y"]["MrdY"].is_number() && c[0]["bending_ratio"].get<double>() >= c[1]["bending_ratio"].get<double>();
+    EXPECT_EQ(s["governante"]["bending"], primaPeggiore ? "Comb. 1" : "Q1");
+    EXPECT_EQ(s["verdicts"]["bending_ratio"], c[primaPeggiore ? 0 : 1]["bending_ratio"]);
+    EXPECT_EQ(s["governante"]["crack"], "qp");
+    EXPECT_EQ(s["verdicts"]["crack"], c[3]["crack"]);
+    EXPECT_EQ(s["governante"]["stresses"].is_string(), true);
+
+    // The sections without combinations keep today's blocks only.
+    EXPECT_FALSE(sezioni[2].contains("combinazioni"));
+    EXPECT_FALSE(sezioni[2].contains("governante"));
+    EXPECT_FALSE(sezioni[2]["verdicts"].contains("stresses"));
+}
+
 TEST(Verify, failed_calculations_give_nulls_with_their_errors_and_exit_1)
 {
     // Section 1: a column whose steel has a design strength of 0 (a given fyd, which the field

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -454,4 +456,99 @@ TEST(Dominio, freed_lists_read_as_never_computed_and_keep_the_results)
     EXPECT_EQ(s->xnY(), xnY);
     s->CalcolaNMDominioSezRett("Y", ok, msg);
     EXPECT_NO_THROW(s->Ny_Dominio(v));
+}
+
+// One sweep read at many axial forces gives, force by force, what the domain member leaves on a
+// section of its own: the resisting moment digit for digit, the bar stresses, the depth, and
+// whether the force lies outside the points. Both kinds, both directions, both signs; forces
+// inside, at a point's N, and beyond either end.
+TEST(Dominio, one_sweep_read_at_many_axial_forces_matches_a_sweep_each)
+{
+    std::vector<double> forze = {-2000, -472.06, -300, -100, 0, 0.5, 150, 800, 1234.5, 2500, 1e6};
+    // A dense sweep of the whole range, in no order, and the N of points themselves.
+    for (int i = 0; i < 120; ++i)
+        forze.push_back(-600 + 3400.0 * ((i * 37) % 120) / 120);
+    {
+        clsGenSondrel g;
+        auto s = RettangoloEsempio(g);
+        bool ok = false;
+        std::string msg;
+        s->CalcolaNMDominioSezRett("Y", ok, msg);
+        const Dominio d = LeggiY(*s);
+        for (std::size_t j = 1; j <= d.n(); j += 23)
+            forze.push_back(d.N[j]);
+    }
+    for (const bool T : {false, true}) {
+        for (const char* direz : {"Y", "Z"}) {
+            for (const double segno : {1.0, -1.0}) {
+                SCOPED_TRACE(std::string(T ? "T " : "rett ") + direz + (segno > 0 ? " +" : " -"));
+                clsGenSondrel g;
+                std::shared_ptr<clsSezione> s = T ? std::shared_ptr<clsSezione>(TEsempio(g))
+                                                  : std::shared_ptr<clsSezione>(RettangoloEsempio(g));
+                s->As_supY(226.19);
+                s->As_infY(402.12);
+                std::vector<PuntoResistente> punti;
+                bool ok = false;
+                std::string msg;
+                s->PuntiResistenti(direz, segno > 0, forze, punti, ok, msg);
+                ASSERT_TRUE(ok) << msg;
+                ASSERT_EQ(punti.size(), forze.size());
+                for (std::size_t i = 0; i < forze.size(); ++i) {
+                    SCOPED_TRACE(forze[i]);
+                    s->Ned_x(forze[i]);
+                    s->Med_y(std::string(direz) == "Y" ? 80 * segno : 0);
+                    s->Med_z(std::string(direz) == "Z" ? 30 * segno : 0);
+                    bool okUno = false;
+                    if (T)
+                        std::static_pointer_cast<clsSezT>(s)->CalcolaNMDominioSezT(direz, okUno, msg);
+                    else
+                        std::static_pointer_cast<clsSezRett>(s)->CalcolaNMDominioSezRett(direz, okUno, msg);
+                    ASSERT_TRUE(okUno);
+                    const bool Y = std::string(direz) == "Y";
+                    Dominio d = Y ? LeggiY(*s) : LeggiZ(*s);
+                    d.N.erase(d.N.begin());
+                    const bool fuori = d.N.empty() || forze[i] < d.N.front() ||
+                                       forze[i] > *std::max_element(d.N.begin(), d.N.end());
+                    EXPECT_EQ(punti[i].Mrd, Y ? s->MrdY() : s->MrdZ());
+                    EXPECT_EQ(punti[i].xn, Y ? s->xnY() : s->xnZ());
+                    EXPECT_EQ(punti[i].SigmaInf, Y ? s->SigmaInfY() : s->SigmaInfZ());
+                    EXPECT_EQ(punti[i].SigmaSup, Y ? s->SigmaSupY() : s->SigmaSupZ());
+                    EXPECT_EQ(punti[i].NedFuori, fuori);
+                }
+            }
+        }
+    }
+}
+
+// The domain member that also reads further axial forces leaves on the section exactly what the
+// domain member leaves, and reads the others as PuntiResistenti does.
+TEST(Dominio, the_domain_member_with_further_forces_changes_nothing_of_its_own)
+{
+    const std::vector<double> altre = {-300, 0, 150, 150.5, 800, 2500, 1e6};
+    for (const double Ned : {0.0, 150.0, 801.0}) {
+        SCOPED_TRACE(Ned);
+        clsGenSondrel g, g1;
+        auto s = RettangoloEsempio(g, -90, Ned);
+        auto t = RettangoloEsempio(g1, -90, Ned);
+        bool ok = false, okT = false;
+        std::string msg;
+        std::vector<PuntoResistente> punti, attesi;
+        s->CalcolaDominioConPunti("Y", altre, punti, ok, msg);
+        t->CalcolaNMDominioSezRett("Y", okT, msg);
+        ASSERT_TRUE(ok && okT);
+        const Dominio a = LeggiY(*s), b = LeggiY(*t);
+        EXPECT_EQ(a.N, b.N);
+        EXPECT_EQ(a.M, b.M);
+        EXPECT_EQ(s->MrdY(), t->MrdY());
+        EXPECT_EQ(s->xnY(), t->xnY());
+        EXPECT_EQ(s->SigmaInfY(), t->SigmaInfY());
+        EXPECT_EQ(s->SigmaSupY(), t->SigmaSupY());
+        t->PuntiResistenti("Y", false, altre, attesi, okT, msg);
+        ASSERT_EQ(punti.size(), attesi.size());
+        for (std::size_t i = 0; i < punti.size(); ++i) {
+            EXPECT_EQ(punti[i].Mrd, attesi[i].Mrd);
+            EXPECT_EQ(punti[i].xn, attesi[i].xn);
+            EXPECT_EQ(punti[i].NedFuori, attesi[i].NedFuori);
+        }
+    }
 }

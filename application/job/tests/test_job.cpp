@@ -303,6 +303,36 @@ TEST(LetturaLavoro, refused_files_name_the_file_the_section_and_the_key_and_chan
          "{\n\"format\": \"sondrel-job\", \"version\": 1,\n\"sections\": "
          "[{\"kind\": \"T\", \"Med_y\": -1e999}]}",
          {"JSON non valido", "riga 3", "numero non finito"}},
+        {"combinations not a list",
+         seconda(R"({"kind": "rettangolare", "combinazioni": {}})"),
+         {"sezione 2", "chiave \"combinazioni\"", "atteso un elenco"}},
+        {"combination not an object",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [5]})"),
+         {"sezione 2", "chiave \"combinazioni\"", "combinazione 1", "atteso un oggetto"}},
+        {"combination kind unknown",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [{"tipo": "SLU"}, {"tipo": "SLE"}]})"),
+         {"sezione 2", "combinazione 2", "chiave \"tipo\"", "\"SLE\" non ammesso", "SLE quasi permanente"}},
+        {"combination kind missing",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [{"nome": "A", "Med_y": 3}]})"),
+         {"sezione 2", "combinazione 1", "chiave \"tipo\"", "mancante"}},
+        {"combination action a text",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [{"tipo": "SLU", "Med_y": "3"}]})"),
+         {"sezione 2", "combinazione 1", "chiave \"Med_y\"", "atteso un numero"}},
+        {"combination unknown key",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [{"tipo": "SLU", "Med_x": 3}]})"),
+         {"sezione 2", "combinazione 1", "chiave \"Med_x\"", "sconosciuta"}},
+        {"combination name a number",
+         seconda(R"({"kind": "rettangolare", "combinazioni": [{"tipo": "SLU", "nome": 2}]})"),
+         {"sezione 2", "combinazione 1", "chiave \"nome\"", "atteso un testo"}},
+        {"unknown environment",
+         seconda(R"({"kind": "rettangolare", "ambiente": "marino"})"),
+         {"sezione 2", "chiave \"ambiente\"", "\"marino\" non ammesso", "molto aggressive"}},
+        {"modular ratio zero",
+         seconda(R"({"kind": "rettangolare", "coeff_omogeneizzazione": 0})"),
+         {"sezione 2", "chiave \"coeff_omogeneizzazione\"", "maggiore di zero"}},
+        {"negative crack-width limit",
+         seconda(R"({"kind": "T", "wlim_quasi_permanente": -0.2})"),
+         {"sezione 2", "chiave \"wlim_quasi_permanente\"", "maggiore di zero"}},
         {"wrong format",
          R"({"format": "sondrel-lavoro", "version": 1, "sections": []})",
          {"formato \"sondrel-lavoro\"", "sondrel-job"}},
@@ -626,4 +656,36 @@ TEST(NumeriJson, json_text_is_indented_and_keeps_plain_arrays_on_one_line)
                             "      \"k\": null\n    }\n  ]\n}");
     EXPECT_EQ(TestoJson(j, -1),
               "{ \"b\": 1.5, \"a\": [1, 2, \"x\"], \"o\": {}, \"v\": [ { \"k\": null } ] }");
+}
+
+TEST(ScritturaLavoro, combinations_and_serviceability_settings_come_back_as_written)
+{
+    const std::string testo = lavoro(
+        {kRett, R"({"kind": "T", "ambiente": "molto aggressive", "coeff_omogeneizzazione": 10,
+            "wlim_frequente": 0.25, "combinazioni": [
+              {"nome": "vento", "tipo": "SLU", "Ned_x": 300.5, "Med_y": -120, "Taglio_z": 80, "Med_z": 4,
+               "Taglio_y": 2},
+              {"tipo": "SLE quasi permanente", "Med_y": 60}]})"});
+    const auto c = carica(testo);
+    const CombinazioniSezione& k = c->voci[1].combinazioni;
+    EXPECT_EQ(c->voci[0].combinazioni, CombinazioniSezione{});
+    EXPECT_EQ(k.ambiente, Ambiente::MoltoAggressive);
+    EXPECT_EQ(k.n, 10);
+    EXPECT_EQ(k.WlimFrequente, 0.25);
+    EXPECT_FALSE(k.WlimQuasiPermanente);
+    ASSERT_EQ(k.combinazioni.size(), 2u);
+    EXPECT_EQ(k.combinazioni[0], (Combinazione{"vento", TipoCombinazione::SLU, 300.5, -120, 80, 4, 2}));
+    // A combination without a name takes its number in the section's list ("Comb. 1" is the
+    // section's own).
+    EXPECT_EQ(k.combinazioni[1], (Combinazione{"Comb. 3", TipoCombinazione::SLEQuasiPermanente, 0, 60, 0, 0, 0}));
+
+    const std::string primo = TestoLavoro(c->g, c->voci);
+    Caricato d;
+    LeggiLavoro(primo, kNome, d.g, d.voci);
+    EXPECT_EQ(d.voci, c->voci);
+    EXPECT_EQ(TestoLavoro(d.g, d.voci), primo);
+    // Nothing new on a section without them.
+    const auto j = nlohmann::json::parse(primo);
+    EXPECT_EQ(j["sections"][0].size(), 1u + 55u + 1u);
+    EXPECT_FALSE(j["sections"][1].contains("wlim_quasi_permanente"));
 }

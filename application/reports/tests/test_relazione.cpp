@@ -7,6 +7,7 @@
 #include "banco_report.hpp"
 #include "model/verifica.hpp"
 #include "model/dominio_ned.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/relazione.hpp"
 
 using namespace sondrel;
@@ -466,4 +467,45 @@ TEST_F(Relazione, axial_force_inside_the_domain_or_without_domain_is_not_outside
     r->CalcolaNMDominioSezRett("Y", Procedi, msg);
     ASSERT_FALSE(Procedi);
     EXPECT_FALSE(NedFuoriDominio(*s, "Y"));
+}
+
+// A section with combinations: every check lists its combinations and names the governing one;
+// the stresses get their chapter; the section's own lines stay as they were.
+TEST_F(Relazione, combinations_are_listed_per_check_with_the_governing_one)
+{
+    auto s = esempio();
+    CombinazioniSezione dati;
+    dati.ambiente = Ambiente::Aggressive;
+    dati.combinazioni = {{"Q1", TipoCombinazione::SLU, 200, -110, 120, 0, 0},
+                         {"rara", TipoCombinazione::SLERara, 0, 60, 0, 0, 0},
+                         {"qp", TipoCombinazione::SLEQuasiPermanente, 0, 40, 0, 0, 0}};
+    const EsitoVerificaCombinazioni v = VerificaSezione(*s, dati, 0.4);
+    ScrittoreTesto senza;
+    ScriviRelazione(senza, *s, "0,4");
+    ScrittoreTesto w;
+    ScriviRelazione(w, *s, "0,4", &*v.combinazioni);
+    const auto r = Righe(w.Testo());
+
+    EXPECT_EQ(blocco(r, " Combinazioni S.L.U."),
+              (std::vector<std::string>{
+                  " Combinazioni S.L.U.",
+                  " Comb. 1            Ned=     0,00 kN  Med,y=   90,00 kN·m  Mrd,y=  101,88 kN·m  Rapporto=  0,883 - VERIFICA",
+                  " Q1                 Ned=   200,00 kN  Med,y= -110,00 kN·m  Mrd,y=  142,78 kN·m  Rapporto=  0,770 - VERIFICA"}));
+    EXPECT_TRUE(contiene(r, " la combinazione più gravosa: \"Comb. 1\" - VERIFICA"));
+    EXPECT_TRUE(contiene(r, " Q1                 Ned=   200,00 kN  Ved=  120,00 kN  Vrd=   65,14 kN  Ved/Vrd=  1,842 - NON VERIFICA"));
+    EXPECT_TRUE(contiene(r, " la combinazione più gravosa: \"Q1\" - NON VERIFICA"));
+    EXPECT_TRUE(contiene(r, " Combinazioni S.L.E. (ambiente: aggressive)"));
+    EXPECT_TRUE(contiene(r, " qp                 SLE quasi permanente  Med,y=   40,00 kN·m  Wd= 0,239 mm  W.lim= 0,20 mm - NON VERIFICA"));
+    EXPECT_TRUE(contiene(r, " la combinazione più gravosa: \"qp\" - NON VERIFICA"));
+    EXPECT_TRUE(contiene(r, " VERIFICA S.L.E. delle TENSIONI (sezione fessurata, n = 15)"));
+    EXPECT_TRUE(contiene(r, "    Sezione parzializzata: x = 123,5 mm, σc = 5,81 N/mmq"));
+    EXPECT_TRUE(contiene(r, " la combinazione più gravosa: \"rara\" - VERIFICA"));
+
+    // Without combinations (or before them) every line is the report of today.
+    const auto base = Righe(senza.Testo());
+    for (const auto& l : base)
+        EXPECT_TRUE(contiene(r, l)) << l;
+    ScrittoreTesto nullo;
+    ScriviRelazione(nullo, *s, "0,4", nullptr);
+    EXPECT_EQ(nullo.Testo(), senza.Testo());
 }

@@ -6,6 +6,7 @@
 #include "banco_report.hpp"
 #include "model/verifica.hpp"
 #include "reports/figure.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/tabelle.hpp"
 
 using namespace sondrel;
@@ -426,4 +427,32 @@ TEST_F(Tabella, all_sections_table_stops_at_the_failing_section)
     EXPECT_EQ(std::vector<std::string>(r.begin() + 16, r.end()),
               (std::vector<std::string>{"", "Impossibile Procedere, Errore nella Verifica della Sezione N. 3",
                                         "", "Divisione per zero"}));
+}
+
+// With combinations the block shows the governing combinations' values and names them; the
+// section's own block is unchanged when there are none.
+TEST_F(Tabella, combinations_show_the_governing_values_and_names)
+{
+    auto s = esempio();
+    CombinazioniSezione dati;
+    dati.combinazioni = {{"Q1", TipoCombinazione::SLU, 200, -110, 120, 0, 0},
+                         {"qp", TipoCombinazione::SLEQuasiPermanente, 0, 40, 0, 0, 0}};
+    ScrittoreTesto senza;
+    StringheTabella st0;
+    ASSERT_TRUE(ScriviSezioneVerificata(senza, *s, 1, "0,4", st0));
+    EXPECT_EQ(Righe(senza.Testo()), blocco(*s, 1, "0,4", false));
+
+    ScrittoreTesto w;
+    StringheTabella st;
+    ASSERT_TRUE(ScriviSezioneVerificata(w, *s, 1, "0,4", st, true, dati));
+    const auto r = Righe(w.Testo());
+    ASSERT_EQ(r.size(), 8u);
+    // Bending: "Comb. 1" (0,883 against 0,770); shear: "Q1" (Ved 120 on 65,14).
+    EXPECT_EQ(r[4], "      |   0,00 |  90,00 |  80,00 |  101,88 | 0,883 < 1 | "
+                    "  8 / 250  |    65,14 | 1,842 > 1 | Non Verif.|");
+    // Cracking: "qp" against 0,3 mm, the quasi-permanent limit of ordinary environments.
+    EXPECT_EQ(r[6], "      | Verifica Fessurazione  εsm = 0,000745   Δsm = "
+                    "188,4615   Wd =  0,239 <  W.lim.   Verifica      |");
+    EXPECT_EQ(r[7], "      | Combinazione più gravosa  flessione \"Comb. 1\", taglio \"Q1\", tensioni \"qp\", "
+                    "fessurazione \"qp\"");
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kalvora10/enumerazioni.hpp"
+#include "kalvora10/tensioni.hpp"
 
 #define K10_PROPRIETA(Tipo, Nome)                                                                  \
 public:                                                                                            \
@@ -58,6 +59,15 @@ inline double LarghezzaT(TipoBordo Bordo, double X, double Bf, double bw, double
     }
     return 0;
 }
+
+// The resisting point of a domain at one design axial force, as the domain member leaves it.
+struct PuntoResistente {
+    double Mrd = 0;       // resisting moment, kN·m (0 when Ned lies outside the points)
+    double xn = 0;        // neutral-axis depth, mm
+    double SigmaInf = 0;  // tension-face bar stress, N/mm²
+    double SigmaSup = 0;  // compressed-face bar stress, N/mm²
+    bool NedFuori = false; // Ned below the first point's N or above the largest N (or no points)
+};
 
 // Geometry of one shear plane (rectangle and T differ in which dimensions they take).
 struct GeometriaTaglio {
@@ -195,6 +205,20 @@ public:
     // The results (Mrd, xn, the bar stresses) stay. For a caller that keeps many sections and
     // no longer needs their points.
     void LiberaDomini() noexcept;
+    // The domain of direction Direz ("Y", else "Z") for a moment of sign momentoPositivo (true:
+    // ≥ 0, the compressed face of the domain member), swept once and read at every axial force
+    // of Ned (kN): punti[i] is what the domain member leaves on this section with `Ned_x` =
+    // Ned[i] and a moment of that sign, `NedFuori` as the stored points would tell. Stores
+    // nothing. A failure of the sweep: Procedi false, msg as the domain member's, punti empty.
+    void PuntiResistenti(const std::string& Direz, bool momentoPositivo, const std::vector<double>& Ned,
+                         std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg) const;
+    // The domain member of direction Direz (the lists and results it leaves, exactly) and, from the
+    // same sweep, the resisting points at the further axial forces NedAltre for the sign of the
+    // section's own moment, as PuntiResistenti gives them. A failure of the sweep: Procedi false
+    // and msg, as the domain member's. Should reading a further force fail, punti is left empty
+    // and the section's own results stand.
+    void CalcolaDominioConPunti(const std::string& Direz, const std::vector<double>& NedAltre,
+                                std::vector<PuntoResistente>& punti, bool& Procedi, std::string& msg);
 
     K10_PROPRIETA(double, SigmaInfY)       // tension-face bar stress at the resisting point, N/mm²
     K10_PROPRIETA(double, SigmaSupY)       // compressed-face bar stress at the resisting point, N/mm²
@@ -214,6 +238,15 @@ public:
     K10_PROPRIETA(double, Beta2)
     K10_PROPRIETA(double, Wd)              // design crack width, mm
 
+    // --- Serviceability stresses ------------------------------------------------------------
+public:
+    // Stresses of the cracked section bent over the height (tensioni.hpp) under the axial force
+    // N (kN, compression positive, at the moment pole) and the moment M about y (kN·m), with the
+    // modular ratio n. Reads the geometry, the bars and the covers; stores nothing. Raises
+    // Errore(ArgomentoNonValido) when no state of the section carries the actions (no bars under
+    // a tension, n ≤ 0) and Errore(Overflow) for a result that is not finite.
+    TensioniEsercizio TensioniSLE(double N, double M, double n) const;
+
 protected:
     clsSezione() = default;
     clsSezione(const clsSezione&) = default;
@@ -231,6 +264,9 @@ protected:
     virtual double larghezzaFessure() const = 0;                  // b of the crack-width analysis, mm
 
 private:
+    void CalcolaDominio(const std::string& Direz, const std::vector<double>* NedAltre,
+                        std::vector<PuntoResistente>* punti, bool& Procedi, std::string& msg);
+
     std::int16_t m_dFerriMassimo{};
     double m_Altezza{};
     double m_Copriferro_Inf{};
