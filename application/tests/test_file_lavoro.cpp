@@ -296,14 +296,11 @@ private slots:
             const QString file = percorso(QStringLiteral("domanda-%1.sondrel.json").arg(int(c.risposta)));
             m_scelte = QStringList{file};
             m_guardia->rispondi(c.risposta);
-            // Saving first asks the editor, still on its new section, about its fields: not now.
-            m_guardia->rispondi(QMessageBox::No);
+            // The editor's new section holds nothing the user typed: saving asks nothing more.
             QCOMPARE(m_finestra->NuovoLavoro(), c.prosegue);
 
             const QList<DialogoVisto> v = visti();
-            QCOMPARE(v.size(), c.salvato ? 2 : 1);
-            if (c.salvato)
-                QVERIFY2(v[1].testo.endsWith(kDomandaRegistra), qPrintable(v[1].testo));
+            QCOMPARE(v.size(), 1);
             QCOMPARE(v[0].icona, QMessageBox::Question);
             QVERIFY2(v[0].testo.contains(QStringLiteral("Nuovo lavoro")), qPrintable(v[0].testo));
             QCOMPARE(QFile::exists(file), c.salvato);
@@ -356,13 +353,12 @@ private slots:
         const QString cartella = percorso(QStringLiteral("cartella.sondrel.json"));
         QVERIFY(QDir().mkpath(cartella));
         m_scelte << cartella;
-        m_guardia->rispondi(QMessageBox::No); // the editor's fields stay unregistered
         QVERIFY(!m_finestra->SalvaLavoro());
         const QList<DialogoVisto> v = visti();
-        QCOMPARE(v.size(), 2);
-        QCOMPARE(v[1].titolo, QStringLiteral("Salva lavoro"));
-        QCOMPARE(v[1].icona, QMessageBox::Critical);
-        QVERIFY2(v[1].testo.contains(QStringLiteral("è una cartella")), qPrintable(v[1].testo));
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v[0].titolo, QStringLiteral("Salva lavoro"));
+        QCOMPARE(v[0].icona, QMessageBox::Critical);
+        QVERIFY2(v[0].testo.contains(QStringLiteral("è una cartella")), qPrintable(v[0].testo));
         QVERIFY(Lavoro().Modificato());
         QVERIFY(Lavoro().File.empty());
     }
