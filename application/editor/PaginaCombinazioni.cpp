@@ -57,7 +57,7 @@ public:
 
 // The numbers of the action columns, mm-free: kN and kN·m.
 const char* const kIntestazioni[PaginaCombinazioni::kColonne] = {
-    "Nome", "Tipo", "Ned_x (kN)", "Med_y (kN·m)", "Taglio_z (kN)", "Med_z (kN·m)", "Taglio_y (kN)",
+    "Nome", "Tipo", "Ned_x\n(kN)", "Med_y\n(kN·m)", "Taglio_z\n(kN)", "Med_z\n(kN·m)", "Taglio_y\n(kN)",
     "Flessione", "Taglio", "Tensioni", "Fessure"};
 
 double Combinazione::*const kAzioni[5] = {&Combinazione::Ned_x, &Combinazione::Med_y, &Combinazione::Taglio_z,
@@ -71,7 +71,7 @@ void esito(QTableWidget* t, int r, int c, const QString& testo, std::optional<bo
     auto* cella = new QTableWidgetItem(testo);
     cella->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (verifica) {
-        cella->setText(testo + (*verifica ? QStringLiteral(" - VERIFICA") : QStringLiteral(" - NON VERIFICA")));
+        cella->setText(testo + (*verifica ? QStringLiteral("\nVERIFICA") : QStringLiteral("\nNON VERIFICA")));
         cella->setBackground(*verifica ? ColoreCianoChiaro() : ColoreGialloChiaro());
     }
     t->setItem(r, c, cella);
@@ -90,16 +90,20 @@ PaginaCombinazioni::PaginaCombinazioni(QWidget* parent) : QWidget(parent)
     tblCombinazioni->setItemDelegateForColumn(kTipo, new DelegatoTipo(tblCombinazioni));
     tblCombinazioni->setSelectionBehavior(QAbstractItemView::SelectItems);
     tblCombinazioni->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblCombinazioni->setFont(FontArial(8));
-    tblCombinazioni->horizontalHeader()->setFont(FontArial(8, true));
-    tblCombinazioni->verticalHeader()->setDefaultSectionSize(20);
+    tblCombinazioni->setFont(FontArial(7.5));
+    tblCombinazioni->horizontalHeader()->setFont(FontArial(7.5, true));
+    // Two lines a row: an outcome's value over its verdict.
+    tblCombinazioni->verticalHeader()->setDefaultSectionSize(32);
     tblCombinazioni->installEventFilter(this);
     scriviRiga(0, Combinazione{kNomePrimaCombinazione}, true);
-    tblCombinazioni->resizeColumnsToContents();
-    tblCombinazioni->setColumnWidth(kNome, 110);
-    tblCombinazioni->setColumnWidth(kTipo, 130);
+    // Every column in the page's width.
+    tblCombinazioni->setColumnWidth(kNome, 70);
+    tblCombinazioni->setColumnWidth(kTipo, 110);
+    for (int c = kNed; c < kFlessione; ++c)
+        tblCombinazioni->setColumnWidth(c, 52);
     for (int c = kFlessione; c <= kFessure; ++c)
-        tblCombinazioni->setColumnWidth(c, 150);
+        tblCombinazioni->setColumnWidth(c, 79);
+    tblCombinazioni->setTextElideMode(Qt::ElideNone);
 
     auto pulsante = [this](const char* nome, const char* testo) {
         auto* b = new QPushButton(QString::fromUtf8(testo), this);
@@ -335,7 +339,7 @@ void PaginaCombinazioni::MostraEsiti(const EsitoCombinazioni& e)
     for (int r = 0; r < n; ++r) {
         const EsitoCombinazione& c = e.combinazioni[static_cast<std::size_t>(r)];
         if (c.NedFuori)
-            esito(tblCombinazioni, r, kFlessione, QStringLiteral("Ned fuori dominio"), false);
+            esito(tblCombinazioni, r, kFlessione, QStringLiteral("Ned fuori"), false);
         else if (c.bending_ratio)
             esito(tblCombinazioni, r, kFlessione, rapporto(*c.bending_ratio), c.bending);
         if (c.shear_ratio)
@@ -343,14 +347,14 @@ void PaginaCombinazioni::MostraEsiti(const EsitoCombinazioni& e)
         if (c.tensioni) {
             const QString t = c.stresses_ratio
                                   ? rapporto(*c.stresses_ratio)
-                                  : QStringLiteral("σc=%1 σs=%2")
+                                  : QStringLiteral("σc=%1\nσs=%2")
                                         .arg(FormatoFigura(c.tensioni->sigma_c, QStringLiteral("0.00")),
                                              FormatoFigura(c.tensioni->sigma_s, QStringLiteral("0.0")));
             esito(tblCombinazioni, r, kTensioni, t, c.stresses);
         }
         if (c.Wd)
             esito(tblCombinazioni, r, kFessure,
-                  QStringLiteral("Wd=%1 mm").arg(FormatoFigura(*c.Wd, QStringLiteral("0.000"))), c.crack);
+                  QStringLiteral("Wd=%1").arg(FormatoFigura(*c.Wd, QStringLiteral("0.000"))), c.crack);
     }
     QStringList righe;
     const std::pair<const char*, const std::optional<std::size_t>*> controlli[] = {
@@ -363,7 +367,7 @@ void PaginaCombinazioni::MostraEsiti(const EsitoCombinazioni& e)
             righe << QStringLiteral("%1: %2: %3")
                          .arg(QString::fromUtf8(nome), QString::fromUtf8(kCombinazionePiuGravosa),
                               QString::fromStdString(e.combinazioni[**g].combinazione.nome));
-    lblGovernanti->setText(righe.join(QStringLiteral("    ")));
+    lblGovernanti->setText(righe.join(QLatin1Char('\n')));
 }
 
 bool PaginaCombinazioni::eventFilter(QObject* oggetto, QEvent* evento)

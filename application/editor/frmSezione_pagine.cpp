@@ -180,7 +180,8 @@ void frmSezione::costruisciPagine()
     aggiungi(m_risultati, QStringLiteral("Risultati Verifiche"));
     {
         QFont f = SSTab1->tabBar()->font();
-        f.setPointSizeF(8);
+        // Eight captions in the window's width.
+        f.setPointSizeF(7.5);
         SSTab1->tabBar()->setFont(f);
     }
 

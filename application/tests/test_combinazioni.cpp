@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(cella(e, 3, PaginaCombinazioni::kTipo), QStringLiteral("SLE quasi permanente"));
 
         // Each row its outcomes, in the verdict colours.
-        QVERIFY(cella(e, 0, PaginaCombinazioni::kFlessione).endsWith(QStringLiteral(" - VERIFICA")));
-        QVERIFY(cella(e, 1, PaginaCombinazioni::kFlessione).endsWith(QStringLiteral(" - NON VERIFICA")));
+        QVERIFY(cella(e, 0, PaginaCombinazioni::kFlessione).endsWith(QStringLiteral("\nVERIFICA")));
+        QVERIFY(cella(e, 1, PaginaCombinazioni::kFlessione).endsWith(QStringLiteral("\nNON VERIFICA")));
         QCOMPARE(tblCombinazioni(e)->item(1, PaginaCombinazioni::kFlessione)->background().color(),
                  ColoreGialloChiaro());
         QVERIFY(cella(e, 2, PaginaCombinazioni::kFlessione).isEmpty());
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(cella(e, 3, PaginaCombinazioni::kFessure).startsWith(QStringLiteral("Wd=")));
 
         // The governing combinations, on the page and on the checks' own pages.
-        QVERIFY(lblGovernanti(e)->text().contains(QStringLiteral("Flessione: la combinazione più gravosa: vento")));
+        QVERIFY(lblGovernanti(e)->text().startsWith(QStringLiteral("Flessione: la combinazione più gravosa: vento\n")));
         QVERIFY(!lblGovernanteFlessione(e)->isHidden());
         QCOMPARE(lblGovernanteFlessione(e)->text(), QStringLiteral("la combinazione più gravosa: vento"));
         QCOMPARE(lblGovernanteTaglio(e)->text(), QStringLiteral("la combinazione più gravosa: vento"));
