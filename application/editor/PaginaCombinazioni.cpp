@@ -21,18 +21,24 @@
 #include "kalvora10/kalvora10.hpp"
 #include "model/verifica_combinazioni.hpp"
 
-namespace sondrel {
+namespace sondrel
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<TipoCombinazione, 4> kTipi = {TipoCombinazione::SLU, TipoCombinazione::SLERara,
                                                    TipoCombinazione::SLEFrequente,
                                                    TipoCombinazione::SLEQuasiPermanente};
 
-QString testoTipo(TipoCombinazione t) { return QString::fromUtf8(TestoTipoCombinazione(t)); }
+QString testoTipo(TipoCombinazione t)
+{
+    return QString::fromUtf8(TestoTipoCombinazione(t));
+}
 
 // The kind of a combination picked from the list of the four kinds.
-class DelegatoTipo : public QStyledItemDelegate {
+class DelegatoTipo : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -57,13 +63,16 @@ public:
 
 // The numbers of the action columns, mm-free: kN and kN·m.
 const char* const kIntestazioni[PaginaCombinazioni::kColonne] = {
-    "Nome", "Tipo", "Ned_x\n(kN)", "Med_y\n(kN·m)", "Taglio_z\n(kN)", "Med_z\n(kN·m)", "Taglio_y\n(kN)",
-    "Flessione", "Taglio", "Tensioni", "Fessure"};
+    "Nome",           "Tipo",      "Ned_x\n(kN)", "Med_y\n(kN·m)", "Taglio_z\n(kN)", "Med_z\n(kN·m)",
+    "Taglio_y\n(kN)", "Flessione", "Taglio",      "Tensioni",      "Fessure"};
 
 double Combinazione::*const kAzioni[5] = {&Combinazione::Ned_x, &Combinazione::Med_y, &Combinazione::Taglio_z,
                                           &Combinazione::Med_z, &Combinazione::Taglio_y};
 
-QString rapporto(double r) { return FormatoFigura(r, QStringLiteral("0.000")); }
+QString rapporto(double r)
+{
+    return FormatoFigura(r, QStringLiteral("0.000"));
+}
 
 // An outcome cell: its text, coloured by the verdict (none: not limited, left plain).
 void esito(QTableWidget* t, int r, int c, const QString& testo, std::optional<bool> verifica)
@@ -117,9 +126,10 @@ PaginaCombinazioni::PaginaCombinazioni(QWidget* parent) : QWidget(parent)
     cmdAggiungi->setToolTip(QStringLiteral("Nuova combinazione S.L.U. in fondo all'elenco"));
     cmdDuplica->setToolTip(QStringLiteral("Copia della combinazione selezionata"));
     cmdElimina->setToolTip(QStringLiteral("Elimina la combinazione selezionata"));
-    auto* nota = Etichetta(this, QStringLiteral("Comb. 1: le azioni della sezione (pagina \"Dati Sezione\").  "
-                                                "Ctrl+V incolla righe da un foglio di calcolo: "
-                                                "Nome, Tipo, Ned_x, Med_y, Taglio_z, Med_z, Taglio_y."));
+    auto* nota =
+        Etichetta(this, QStringLiteral("Comb. 1: le azioni della sezione (pagina \"Dati Sezione\").  "
+                                       "Ctrl+V incolla righe da un foglio di calcolo: "
+                                       "Nome, Tipo, Ned_x, Med_y, Taglio_z, Med_z, Taglio_y."));
     nota->setWordWrap(true);
 
     lblGovernanti = Etichetta(this, QString());
@@ -175,8 +185,9 @@ void PaginaCombinazioni::scriviRiga(int r, const Combinazione& c, bool propria)
 
 void PaginaCombinazioni::MostraAzioniSezione(const kalvora10::clsSezione& s)
 {
-    scriviRiga(0, Combinazione{kNomePrimaCombinazione, TipoCombinazione::SLU, s.Ned_x(), s.Med_y(), s.Taglio_z(),
-                               s.Med_z(), s.Taglio_y()},
+    scriviRiga(0,
+               Combinazione{kNomePrimaCombinazione, TipoCombinazione::SLU, s.Ned_x(), s.Med_y(), s.Taglio_z(),
+                            s.Med_z(), s.Taglio_y()},
                true);
 }
 

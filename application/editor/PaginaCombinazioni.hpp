@@ -17,15 +17,18 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace kalvora10 {
+namespace kalvora10
+{
 class clsSezione;
 }
 
-namespace sondrel {
+namespace sondrel
+{
 
 struct EsitoCombinazioni;
 
-class PaginaCombinazioni : public QWidget {
+class PaginaCombinazioni : public QWidget
+{
     Q_OBJECT
 public:
     explicit PaginaCombinazioni(QWidget* parent = nullptr);

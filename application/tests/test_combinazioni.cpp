@@ -70,7 +70,7 @@ void scriviCella(frmSezione* e, int r, int c, const QString& testo)
     campo->selectAll();
     QTest::keyClicks(campo, testo);
     QTest::keyClick(campo, Qt::Key_Return);
-    QApplication::processEvents(); // the delegate commits on a queued call
+    QApplication::processEvents();                                   // the delegate commits on a queued call
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // and the editor goes
 }
 
@@ -111,7 +111,8 @@ private slots:
     {
         QVERIFY(m_cartella.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, percorso(QStringLiteral("impostazioni")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           percorso(QStringLiteral("impostazioni")));
     }
 
     void init()
@@ -155,7 +156,8 @@ private slots:
         QVERIFY(cella(e, 3, PaginaCombinazioni::kFessure).startsWith(QStringLiteral("Wd=")));
 
         // The governing combinations, on the page and on the checks' own pages.
-        QVERIFY(lblGovernanti(e)->text().startsWith(QStringLiteral("Flessione: la combinazione più gravosa: vento\n")));
+        QVERIFY(lblGovernanti(e)->text().startsWith(
+            QStringLiteral("Flessione: la combinazione più gravosa: vento\n")));
         QVERIFY(!lblGovernanteFlessione(e)->isHidden());
         QCOMPARE(lblGovernanteFlessione(e)->text(), QStringLiteral("la combinazione più gravosa: vento"));
         QCOMPARE(lblGovernanteTaglio(e)->text(), QStringLiteral("la combinazione più gravosa: vento"));
@@ -237,7 +239,8 @@ private slots:
         QList<DialogoVisto> v = visti();
         QCOMPARE(v.size(), 1);
         QCOMPARE(v.front().testo,
-                 QStringLiteral("Inserire Med_y della Combinazione \"vento (copia)\" con Formato numerico corretto."));
+                 QStringLiteral(
+                     "Inserire Med_y della Combinazione \"vento (copia)\" con Formato numerico corretto."));
         QCOMPARE(SSTab1(e)->currentIndex(), int{frmSezione::kPaginaCombinazioni});
         QCOMPARE(tblCombinazioni(e)->currentRow(), 2);
         scriviCella(e, 2, PaginaCombinazioni::kNed + 1, QStringLiteral("100,25"));
