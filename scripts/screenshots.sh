@@ -74,7 +74,10 @@ shot_dominio() { test_shot gui_test_grafico_dominio schermata_della_trave_300x50
 # (menu-file.png, domanda-salvataggio.png, pagina-pdf.png; pdftoppm from poppler-utils).
 shot_lavoro() { test_shot gui_test_file_lavoro istantanee_lavoro; }
 
-SHOTS=(avvio principale campo_rifiutato editor dominio progetto lavoro)
+# The "Combinazioni" page of a verified beam with three combinations, and its extended report.
+shot_combinazioni() { test_shot gui_test_combinazioni istantanee_combinazioni; }
+
+SHOTS=(avvio principale campo_rifiutato editor dominio progetto lavoro combinazioni)
 
 # ------------------------------------------------------------------------------------------------
 

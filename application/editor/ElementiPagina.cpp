@@ -103,4 +103,25 @@ void ScriviBloccato(QLineEdit* campo, const QString& testo)
     campo->setReadOnly(bloccato);
 }
 
+QLabel* EtichettaGovernante(QWidget* genitore, const QString& nome)
+{
+    auto* l = Etichetta(genitore, QString());
+    l->setObjectName(nome);
+    l->setFont(FontArial(9, true));
+    l->setTextFormat(Qt::PlainText);
+    l->hide();
+    return l;
+}
+
+void MostraGovernante(QLabel* etichetta, const QString& combinazione)
+{
+    if (combinazione.isEmpty()) {
+        etichetta->clear();
+        etichetta->hide();
+        return;
+    }
+    etichetta->setText(QStringLiteral("la combinazione più gravosa: ") + combinazione);
+    etichetta->show();
+}
+
 } // namespace sondrel

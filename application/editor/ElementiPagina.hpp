@@ -35,6 +35,12 @@ QLabel* Esito(QWidget* genitore, const QString& nome, const QString& testo);
 QGroupBox* Riquadro(QWidget* genitore, const QString& titolo, const QString& nome = {});
 QGridLayout* Griglia(QWidget* w, int margine = 6);
 
+// The line of a check's page that names its governing combination; hidden until a verification
+// of a section with combinations names one.
+QLabel* EtichettaGovernante(QWidget* genitore, const QString& nome);
+// "la combinazione più gravosa: <nome>" shown, or the line hidden when `combinazione` is empty.
+void MostraGovernante(QLabel* etichetta, const QString& combinazione);
+
 // Writes a program value into a field locked for the time of the write, so that its change
 // handling does nothing: the editor is not marked modified, the area beside a bar string is not
 // recomputed.

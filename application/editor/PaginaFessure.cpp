@@ -1,10 +1,12 @@
 #include "editor/PaginaFessure.hpp"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "editor/Colori.hpp"
@@ -65,6 +67,49 @@ PaginaFessure::PaginaFessure(QWidget* parent) : QWidget(parent)
     }
     g->setColumnStretch(2, 1);
 
+    // The serviceability settings of the combinations.
+    auto* frameEsercizio = Riquadro(this, QStringLiteral("Combinazioni S.L.E. "), QStringLiteral("FrameEsercizio"));
+    QGridLayout* gs = Griglia(frameEsercizio, 8);
+    cmbAmbiente = new QComboBox(frameEsercizio);
+    cmbAmbiente->setObjectName(QStringLiteral("cmbAmbiente"));
+    for (Ambiente a : {Ambiente::Ordinarie, Ambiente::Aggressive, Ambiente::MoltoAggressive})
+        cmbAmbiente->addItem(QString::fromUtf8(TestoAmbiente(a)));
+    txtWlimFrequente = NuovoCampo(frameEsercizio, QStringLiteral("txtWlimFrequente"), StatoCampo::Modificabile,
+                                  TwipsX(900, this));
+    txtWlimQuasiPermanente = NuovoCampo(frameEsercizio, QStringLiteral("txtWlimQuasiPermanente"),
+                                        StatoCampo::Modificabile, TwipsX(900, this));
+    txtCoeffN = NuovoCampo(frameEsercizio, QStringLiteral("txtCoeffN"), StatoCampo::Modificabile, TwipsX(900, this));
+    txtWlimFrequente->setToolTip(QStringLiteral("Limite dell'ampiezza delle fessure, combinazioni frequenti"));
+    txtWlimQuasiPermanente->setToolTip(
+        QStringLiteral("Limite dell'ampiezza delle fessure, combinazioni quasi permanenti"));
+    txtCoeffN->setToolTip(QStringLiteral("Coefficiente di omogeneizzazione acciaio - calcestruzzo"));
+    gs->addWidget(Etichetta(frameEsercizio, QStringLiteral("Condizioni ambientali:")), 0, 0);
+    gs->addWidget(cmbAmbiente, 0, 1);
+    gs->addWidget(Etichetta(frameEsercizio, QStringLiteral("W.lim. frequente = mm.")), 1, 0, Qt::AlignRight);
+    gs->addWidget(txtWlimFrequente, 1, 1);
+    gs->addWidget(Etichetta(frameEsercizio, QStringLiteral("W.lim. quasi permanente = mm.")), 2, 0, Qt::AlignRight);
+    gs->addWidget(txtWlimQuasiPermanente, 2, 1);
+    gs->addWidget(Etichetta(frameEsercizio, QStringLiteral("Coeff. di omogeneizzazione n =")), 3, 0, Qt::AlignRight);
+    gs->addWidget(txtCoeffN, 3, 1);
+    gs->setRowStretch(4, 1);
+    CompilaEsercizio(CombinazioniSezione{});
+    // A new environment brings its limits; the user may change them afterwards.
+    connect(cmbAmbiente, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_compilazioni != 0)
+            return;
+        const QScopedValueRollback scrittura(m_compilazioni, m_compilazioni + 1);
+        const LimitiFessure l =
+            LimitiFessureAmbiente(AmbienteDaTesto(cmbAmbiente->currentText().toStdString()).value_or(Ambiente::Ordinarie));
+        txtWlimFrequente->setText(FormatoSemplice(l.frequente));
+        txtWlimQuasiPermanente->setText(FormatoSemplice(l.quasiPermanente));
+        emit modificato();
+    });
+    for (QLineEdit* campo : {txtWlimFrequente, txtWlimQuasiPermanente, txtCoeffN})
+        connect(campo, &QLineEdit::textEdited, this, [this] {
+            if (m_compilazioni == 0)
+                emit modificato();
+        });
+
     // Outcome: verdict, mean steel strain, mean crack spacing.
     auto* frameEsito = Riquadro(this, QString(), QStringLiteral("FrameEsitoSLE"));
     QGridLayout* ge = Griglia(frameEsito, 8);
@@ -89,8 +134,10 @@ PaginaFessure::PaginaFessure(QWidget* parent) : QWidget(parent)
     ge->addWidget(Label6, 1, 1);
     ge->addWidget(Etichetta(frameEsito, QStringLiteral("Distanza media tra le fessure (mm):")), 2, 0);
     ge->addWidget(Label8, 2, 1);
+    lblGovernante = EtichettaGovernante(frameEsito, QStringLiteral("lblGovernanteFessure"));
+    ge->addWidget(lblGovernante, 3, 0, 1, 3);
     ge->setColumnStretch(2, 1);
-    ge->setRowStretch(3, 1);
+    ge->setRowStretch(4, 1);
 
     // The formulas; a click opens the reference document.
     FrameFormule = Riquadro(this, QStringLiteral("Formule di Verifica "), QStringLiteral("FrameFormule"));
@@ -104,7 +151,11 @@ PaginaFessure::PaginaFessure(QWidget* parent) : QWidget(parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(6);
-    v->addWidget(frameCoeff);
+    auto* alto = new QHBoxLayout;
+    alto->setSpacing(6);
+    alto->addWidget(frameCoeff, 3);
+    alto->addWidget(frameEsercizio, 2);
+    v->addLayout(alto);
     auto* h = new QHBoxLayout;
     h->setSpacing(6);
     h->addWidget(frameEsito, 1);
@@ -156,6 +207,45 @@ double PaginaFessure::Wlim() const
 void PaginaFessure::ImpostaWlim(double Wlim)
 {
     txtSLE[5]->setText(FormatoSemplice(Wlim));
+}
+
+void PaginaFessure::CompilaEsercizio(const CombinazioniSezione& dati)
+{
+    const QScopedValueRollback scrittura(m_compilazioni, m_compilazioni + 1);
+    cmbAmbiente->setCurrentIndex(std::max(0, cmbAmbiente->findText(QString::fromUtf8(TestoAmbiente(dati.ambiente)))));
+    txtWlimFrequente->setText(FormatoSemplice(dati.Wlim(TipoCombinazione::SLEFrequente)));
+    txtWlimQuasiPermanente->setText(FormatoSemplice(dati.Wlim(TipoCombinazione::SLEQuasiPermanente)));
+    txtCoeffN->setText(FormatoSemplice(dati.n));
+}
+
+void PaginaFessure::CopiaEsercizio(CombinazioniSezione& dati) const
+{
+    dati.ambiente = AmbienteDaTesto(cmbAmbiente->currentText().toStdString()).value_or(Ambiente::Ordinarie);
+    const LimitiFessure l = LimitiFessureAmbiente(dati.ambiente);
+    const double frequente = ValoreRegionale(txtWlimFrequente->text());
+    const double quasiPermanente = ValoreRegionale(txtWlimQuasiPermanente->text());
+    dati.WlimFrequente = frequente == l.frequente ? std::nullopt : std::optional<double>(frequente);
+    dati.WlimQuasiPermanente =
+        quasiPermanente == l.quasiPermanente ? std::nullopt : std::optional<double>(quasiPermanente);
+    dati.n = ValoreRegionale(txtCoeffN->text());
+}
+
+void PaginaFessure::ValoriEsercizio(CampiCombinazioni& campi) const
+{
+    auto valore = [](const QLineEdit* campo) {
+        return ValoreCampo{campo->text().toStdString(), NumeroRegionale(campo->text())};
+    };
+    campi.n = valore(txtCoeffN);
+    campi.WlimFrequente = valore(txtWlimFrequente);
+    campi.WlimQuasiPermanente = valore(txtWlimQuasiPermanente);
+}
+
+void PaginaFessure::SelezionaEsercizio(GuastoCombinazioni::Campo campo)
+{
+    using Campo = GuastoCombinazioni::Campo;
+    SelezionaTesto(campo == Campo::WlimFrequente        ? txtWlimFrequente
+                   : campo == Campo::WlimQuasiPermanente ? txtWlimQuasiPermanente
+                                                         : txtCoeffN);
 }
 
 void PaginaFessure::AzzeraEsito()

@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <string>
 
+#include "editor/ElementiPagina.hpp"
+#include "model/combinazioni.hpp"
 #include "model/controlli_dati.hpp"
 
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 
@@ -35,6 +38,18 @@ public:
     // The W.lim field written by the program (the value a job keeps for the section shown).
     void ImpostaWlim(double Wlim);
 
+    // The serviceability settings of the combinations: environment, the two crack-width limits
+    // (the environment's shown when none was typed) and the modular ratio n. Written by the
+    // program: no change is signalled.
+    void CompilaEsercizio(const CombinazioniSezione& dati);
+    // The settings into `dati` (its combinations left as they are): a limit equal to the
+    // environment's is kept as the environment's.
+    void CopiaEsercizio(CombinazioniSezione& dati) const;
+    // n, W.lim frequente, W.lim quasi permanente as the checks read them.
+    void ValoriEsercizio(CampiCombinazioni& campi) const;
+    // The setting of a fault in front, its text selected.
+    void SelezionaEsercizio(GuastoCombinazioni::Campo campo);
+
     // The outcome before the check: "Verifica non eseguita", e and D at 0.
     void AzzeraEsito();
     // The crack width Wd against the limit, mm, and the mean strain and spacing.
@@ -46,15 +61,28 @@ public:
     std::string Didascalia(int i) const;
     void Seleziona(int i);
 
+    // The check's governing combination named, or none (empty).
+    void MostraGovernante(const QString& combinazione) { sondrel::MostraGovernante(lblGovernante, combinazione); }
+
+signals:
+    // A serviceability setting changed by the user.
+    void modificato();
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    QLabel* lblGovernante = nullptr; // "la combinazione più gravosa: …"
     QLineEdit* txtSLE[6] = {};          // 1 k2, 2 k3, 3 β1, 4 β2, 5 W.lim
     EtichettaSimbolo* lblSLE[6] = {};   // 0 verdict, 1 … 5 captions of the fields
     EtichettaSimbolo* Label6 = nullptr; // εsm
     EtichettaSimbolo* Label8 = nullptr; // Δsm
-    QGroupBox* FrameFormule = nullptr;  // "Formule di Verifica "
+    QGroupBox* FrameFormule = nullptr;
+    QComboBox* cmbAmbiente = nullptr;          // "ordinarie", "aggressive", "molto aggressive"
+    QLineEdit* txtWlimFrequente = nullptr;      // mm
+    QLineEdit* txtWlimQuasiPermanente = nullptr; // mm
+    QLineEdit* txtCoeffN = nullptr;             // modular ratio n
+    int m_compilazioni = 0;                     // writes of the program under way  // "Formule di Verifica "
     DisegnoFormuleFessure* Picture12 = nullptr;
 };
 

@@ -122,6 +122,8 @@ PaginaFlessione::PaginaFlessione(QWidget* parent) : QWidget(parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);
     v->addWidget(FrameSLU);
+    lblGovernante = EtichettaGovernante(this, QStringLiteral("lblGovernanteFlessione"));
+    v->addWidget(lblGovernante);
 
     m_tasti = new FiltroTasti(this);
     m_tasti->installa(Text6, FiltroTasti::Regola::Numero);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/ElementiPagina.hpp"
 #include "graphics/DisegnaDominio.hpp"
 
 class QGroupBox;
@@ -65,7 +66,11 @@ public:
     // The file to write (empty when the user gave up); a save dialog by default.
     std::function<QString(const QString& titolo, const QString& filtro, const QString& proposta)> ScegliFile;
 
+    // The check's governing combination named, or none (empty).
+    void MostraGovernante(const QString& combinazione) { sondrel::MostraGovernante(lblGovernante, combinazione); }
+
 private:
+    QLabel* lblGovernante = nullptr; // "la combinazione più gravosa: …"
     SuperficieDominio& superficie(const std::string& Direz) const;
 
     // What the plot of a direction last drew, to draw it again for an export.

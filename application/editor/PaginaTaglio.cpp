@@ -107,6 +107,8 @@ PaginaTaglio::PaginaTaglio(QWidget* parent) : QWidget(parent)
     sinistra->setSpacing(8);
     sinistra->addWidget(frameVed);
     sinistra->addWidget(frameSenza);
+    lblGovernante = EtichettaGovernante(this, QStringLiteral("lblGovernanteTaglio"));
+    sinistra->addWidget(lblGovernante);
     sinistra->addStretch(1);
     auto* destra = new QVBoxLayout;
     destra->addWidget(frameCon);

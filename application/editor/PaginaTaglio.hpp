@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "editor/ElementiPagina.hpp"
 #include "model/controlli_dati.hpp"
 
 class QLabel;
@@ -53,11 +54,15 @@ public:
     ValoreCampo Valore(int i) const;
     void Seleziona(int i);
 
+    // The check's governing combination named, or none (empty).
+    void MostraGovernante(const QString& combinazione) { sondrel::MostraGovernante(lblGovernante, combinazione); }
+
 signals:
     // A user change (or a program write) of a stirrup field: the editor's modified step.
     void modificato();
 
 private:
+    QLabel* lblGovernante = nullptr; // "la combinazione più gravosa: …"
     void campoCambiato(int i);
 
     QLineEdit* Text8[3] = {}; // 0 α (90°), 1 θ (45°), 2 Ved

@@ -349,6 +349,13 @@ bool ProgettoEditor::VerificaRequisitiNorma(kalvora10::clsSezione& sezione)
     return GuidaProgetto::VerificaRequisitiNorma(sezione);
 }
 
+CombinazioniSezione ProgettoEditor::Combinazioni() const
+{
+    // As the registration of the run left them in the job.
+    const frmSezione* e = editor();
+    return e ? e->Lavoro().Combinazioni(m_posizione) : CombinazioniSezione{};
+}
+
 void ProgettoEditor::Concluso()
 {
     ProgettoInCorso = false;

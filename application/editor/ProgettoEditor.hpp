@@ -82,6 +82,7 @@ public:
     bool AttendiOrologio() override;
     void TaglioEccessivo() override;
     bool VerificaRequisitiNorma(kalvora10::clsSezione& sezione) override;
+    CombinazioniSezione Combinazioni() const override;
     void Concluso() override;
 
 private:

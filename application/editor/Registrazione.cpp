@@ -3,6 +3,7 @@
 // stirrups, the ductility ratios and the values of the two rule panels.
 
 #include "editor/Messaggi.hpp"
+#include "editor/PaginaCombinazioni.hpp"
 #include "editor/PaginaDati.hpp"
 #include "editor/PaginaDuttilita.hpp"
 #include "editor/PaginaFessure.hpp"
@@ -66,7 +67,7 @@ void frmSezione::RegistraDati(bool& Procedi)
     // keeps the section as registered, with the W.lim its checks compare with.
     if (Procedi) {
         m_modificheUtente = false;
-        m_lavoro.Registrata(posizioneSezione(), m_fessure->Wlim());
+        m_lavoro.Registrata(posizioneSezione(), m_fessure->Wlim(), combinazioniCampi());
     }
 }
 
@@ -85,8 +86,19 @@ void frmSezione::copiaCampiInSezione(kalvora10::clsSezione& s)
     m_fessure->CopiaInSezione(s);
 }
 
+CombinazioniSezione frmSezione::combinazioniCampi() const
+{
+    CombinazioniSezione dati;
+    dati.combinazioni = m_combinazioni->Combinazioni();
+    m_fessure->CopiaEsercizio(dati);
+    return dati;
+}
+
 void frmSezione::mostraValoriRegistrati(kalvora10::clsSezione& s)
 {
+    // "Comb. 1" is the section's own actions as registered.
+    m_combinazioni->MostraAzioniSezione(s);
+
     // Bending page: one domain, or two for biaxial bending.
     m_flessione->MostraPiani(s.Med_z() != 0);
 

@@ -44,7 +44,14 @@ bool frmSezione::scriviRisultati()
 void frmSezione::scriviRelazione()
 {
     m_risultati->Area().MargineFinestra(); // a table's wide margin would leave the report a scroll bar
-    ScriviRelazione(m_risultati->Area(), sezione(), limiteFessure());
+    kalvora10::clsSezione& s = sezione();
+    const CombinazioniSezione& dati = m_lavoro.Combinazioni(posizioneSezione());
+    if (dati.combinazioni.empty()) {
+        ScriviRelazione(m_risultati->Area(), s, limiteFessure());
+        return;
+    }
+    const EsitoCombinazioni combinazioni = VerificaCombinazioni(s, dati);
+    ScriviRelazione(m_risultati->Area(), s, limiteFessure(), &combinazioni);
 }
 
 void frmSezione::scriviTabellaCorrente()
@@ -52,7 +59,14 @@ void frmSezione::scriviTabellaCorrente()
     kalvora10::clsSezione& s = sezione();
     ScriviIntest_Tabella(m_risultati->Area(), s, m_stringhe);
     const bool requisiti = VerificaRequisitiNorma();
-    ScriviTabellaSezione(m_risultati->Area(), s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe);
+    const CombinazioniSezione& dati = m_lavoro.Combinazioni(posizioneSezione());
+    if (dati.combinazioni.empty()) {
+        ScriviTabellaSezione(m_risultati->Area(), s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe);
+    } else {
+        const EsitoCombinazioni combinazioni = VerificaCombinazioni(s, dati);
+        ScriviTabellaSezione(m_risultati->Area(), s, posizioneSezione(), limiteFessure(), requisiti, m_stringhe,
+                             &combinazioni);
+    }
     ScriviChiusuraTabella(m_risultati->Area(), m_stringhe);
 }
 
@@ -171,13 +185,15 @@ bool frmSezione::tabellaTutteLeSezioni(int C)
         }
         // Verified again, crack width included, so each block shows the values of its data.
         if (SezioneT()) {
-            const RiverificaTabella r = RiverificaSezione(*s, Wlim, true);
+            const RiverificaTabella r = RiverificaSezione(*s, Wlim, true, m_lavoro.Combinazioni(k));
             if (!r.riuscita) {
                 ScriviInterruzione(m_risultati->Area(), CodiceInterruzione::E2, k, r.testoErrore);
                 return false;
             }
-            ScriviTabellaSezione(m_risultati->Area(), *s, k, limite, r.requisitiNorma, m_stringhe);
-        } else if (!ScriviSezioneVerificata(m_risultati->Area(), *s, k, limite, m_stringhe, true)) {
+            ScriviTabellaSezione(m_risultati->Area(), *s, k, limite, r.requisitiNorma, m_stringhe,
+                                 r.combinazioni ? &*r.combinazioni : nullptr);
+        } else if (!ScriviSezioneVerificata(m_risultati->Area(), *s, k, limite, m_stringhe, true,
+                                            m_lavoro.Combinazioni(k))) {
             return false;
         }
     }

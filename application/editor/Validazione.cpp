@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "editor/PaginaCombinazioni.hpp"
 #include "editor/PaginaDati.hpp"
 #include "editor/PaginaFessure.hpp"
 #include "editor/PaginaMateriali.hpp"
@@ -61,8 +62,10 @@ void frmSezione::controlladati(bool& Procedi, QString& msg)
                             [this](CampoDati c) { return didascaliaCampo(c); });
     const auto g = ControllaDati(campi, m_tipo);
     m_ultimoGuasto = g;
-    if (!g)
+    if (!g) {
+        controllaCombinazioni(Procedi, msg);
         return;
+    }
     Procedi = false;
     if (g->staffe) {
         // The validation reports a stirrup fault itself and leaves the page as it is.
@@ -110,6 +113,26 @@ void frmSezione::selezionaCampo(CampoDati c, bool pagina)
     case GruppoCampo::Text3: m_materiali->Seleziona(c); break;
     case GruppoCampo::Text9: m_taglio->Seleziona(i); break;
     case GruppoCampo::txtSLE: m_fessure->Seleziona(i); break;
+    }
+}
+
+void frmSezione::controllaCombinazioni(bool& Procedi, QString& msg)
+{
+    CampiCombinazioni campi;
+    campi.righe = m_combinazioni->Righe();
+    m_fessure->ValoriEsercizio(campi);
+    const auto g = ControllaCombinazioni(campi);
+    if (!g)
+        return;
+    Procedi = false;
+    msg = QString::fromStdString(g->messaggio);
+    m_ultimoGuasto = GuastoDati{{GruppoCampo::txtSLE, 0}, g->messaggio};
+    if (g->campo == GuastoCombinazioni::Campo::Tabella) {
+        SSTab1->setCurrentIndex(kPaginaCombinazioni);
+        m_combinazioni->Seleziona(g->riga, g->colonna);
+    } else {
+        SSTab1->setCurrentIndex(kPaginaFessure);
+        m_fessure->SelezionaEsercizio(g->campo);
     }
 }
 

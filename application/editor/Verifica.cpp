@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/Messaggi.hpp"
+#include "editor/PaginaCombinazioni.hpp"
 #include "editor/PaginaDuttilita.hpp"
 #include "editor/PaginaFessure.hpp"
 #include "editor/PaginaFlessione.hpp"
@@ -71,6 +72,8 @@ void frmSezione::Verifica(bool& Procedi)
             VerificaSLE(Procedi);
         if (Procedi)
             requisitiNorma(Procedi);
+        if (Procedi)
+            mostraCombinazioni();
         if (Procedi) {
             bool completo = true;
             Procedi = EseguiProtetto(this, QStringLiteral("Risultati Verifiche"),
@@ -108,7 +111,37 @@ void frmSezione::preparaVerifica(bool& Procedi)
     }
     // One verification of the section, the same as the tables' and the batch tool's; the steps
     // below show it and stop at the first failure.
-    m_esito = VerificaSezione(*s, m_fessure->Wlim());
+    m_esito = verificaSezione(*s);
+}
+
+EsitoVerifica frmSezione::verificaSezione(kalvora10::clsSezione& s)
+{
+    m_esitoCombinazioni.reset();
+    const CombinazioniSezione& dati = m_lavoro.Combinazioni(posizioneSezione());
+    if (dati.combinazioni.empty())
+        return VerificaSezione(s, m_fessure->Wlim());
+    EsitoVerificaCombinazioni e = VerificaSezione(s, dati, m_fessure->Wlim());
+    m_esitoCombinazioni = std::move(e.combinazioni);
+    return std::move(e.sezione);
+}
+
+void frmSezione::mostraCombinazioni()
+{
+    m_combinazioni->AzzeraEsiti();
+    QString nomi[4];
+    if (m_esitoCombinazioni) {
+        const EsitoCombinazioni& c = *m_esitoCombinazioni;
+        m_combinazioni->MostraEsiti(c);
+        const std::optional<std::size_t>* governanti[4] = {&c.governanteFlessione, &c.governanteTaglio,
+                                                           &c.governanteTensioni, &c.governanteFessure};
+        for (int k = 0; k < 4; ++k)
+            if (*governanti[k] && **governanti[k] < c.combinazioni.size())
+                nomi[k] = QString::fromStdString(c.combinazioni[**governanti[k]].combinazione.nome);
+    }
+    m_flessione->MostraGovernante(nomi[0]);
+    m_taglio->MostraGovernante(nomi[1]);
+    // The crack-width page names the governing frequent or quasi-permanent combination.
+    m_fessure->MostraGovernante(nomi[3]);
 }
 
 const EsitoVerifica& frmSezione::esitoVerifica()
@@ -116,7 +149,7 @@ const EsitoVerifica& frmSezione::esitoVerifica()
     if (m_esito)
         return *m_esito;
     // A step run on its own verifies the section as it stands now.
-    m_esitoSingolo = VerificaSezione(sezione(), m_fessure->Wlim());
+    m_esitoSingolo = verificaSezione(sezione());
     return *m_esitoSingolo;
 }
 
@@ -264,6 +297,8 @@ void frmSezione::PulisciVerifiche()
     m_flessione->Pulisci();
     m_taglio->PulisciVerdetto();
     m_risultati->Pulisci();
+    m_esitoCombinazioni.reset();
+    mostraCombinazioni();
 }
 
 void frmSezione::PulisciEsiti()
@@ -273,6 +308,8 @@ void frmSezione::PulisciEsiti()
     m_fessure->AzzeraEsito();
     m_duttilita->PulisciEsiti();
     m_risultati->Pulisci();
+    m_esitoCombinazioni.reset();
+    mostraCombinazioni();
 }
 
 } // namespace sondrel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/Documenti.hpp"
+#include "editor/PaginaCombinazioni.hpp"
 #include "editor/PaginaDati.hpp"
 #include "editor/PaginaDuttilita.hpp"
 #include "editor/PaginaFessure.hpp"
@@ -54,6 +55,8 @@ void frmSezione::collegaEventi()
     connect(m_dati, &PaginaDati::figuraSpostata, this, &frmSezione::posizionaPannelloProgetto);
     connect(m_materiali, &PaginaMateriali::modificato, this, &frmSezione::passoModificato);
     connect(m_taglio, &PaginaTaglio::modificato, this, &frmSezione::passoModificato);
+    connect(m_fessure, &PaginaFessure::modificato, this, &frmSezione::passoModificato);
+    connect(m_combinazioni, &PaginaCombinazioni::modificato, this, &frmSezione::passoModificato);
 
     connect(Command1, &QPushButton::clicked, this, &frmSezione::progettoRichiesto);
     connect(Command7, &QPushButton::clicked, this, &frmSezione::Command7_Click);
@@ -195,6 +198,12 @@ void frmSezione::compilaTextDatiSezione()
     // Crack-width coefficients: a stored 0 leaves the field as it was; W.lim is the editor's own.
     if (sezione)
         m_fessure->Compila(*sezione);
+    // The combinations and serviceability settings the job keeps for the section.
+    const CombinazioniSezione& combinazioni = m_lavoro.Combinazioni(m_lavoro.Posizione(sezione.get()));
+    if (sezione)
+        m_combinazioni->MostraAzioniSezione(*sezione);
+    m_combinazioni->Compila(combinazioni.combinazioni);
+    m_fessure->CompilaEsercizio(combinazioni);
 }
 
 void frmSezione::compilaTextMateriali()

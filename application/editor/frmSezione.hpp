@@ -5,7 +5,7 @@
 //
 // The window shows the section of its kind in the job (StatoLavoro::SezioneCorrente(tipo)) on seven
 // tab pages: "Dati Sezione", "Materiali", "S.L.U. Normale + Flessione", "S.L.U. Taglio",
-// "S.L.E. Fessurazione", "Duttilità / Arm. Minima", "Risultati Verifiche".
+// "S.L.E. Fessurazione", "Duttilità / Arm. Minima", "Combinazioni", "Risultati Verifiche".
 //
 // Each page is a class of its own that owns its controls behind typed methods (PaginaDati,
 // PaginaMateriali, PaginaFlessione, PaginaTaglio, PaginaFessure, PaginaDuttilita,
@@ -27,9 +27,11 @@
 #include <vector>
 
 #include "editor/EtichettaPosizione.hpp"
+#include "model/combinazioni.hpp"
 #include "model/controlli_dati.hpp"
 #include "model/stato_lavoro.hpp"
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "reports/tabelle.hpp"
 
 namespace kalvora10 {
@@ -38,6 +40,7 @@ class clsSezione;
 
 namespace sondrel {
 
+class PaginaCombinazioni;
 class PaginaDati;
 class PaginaDuttilita;
 class PaginaFessure;
@@ -67,7 +70,8 @@ public:
         kPaginaTaglio = 3,
         kPaginaFessure = 4,
         kPaginaDuttilita = 5,
-        kPaginaRisultati = 6,
+        kPaginaCombinazioni = 6,
+        kPaginaRisultati = 7,
     };
 
     // ---- Filling from the current section --------------------------------------------------
@@ -232,6 +236,17 @@ private:
     void preparaVerifica(bool& Procedi);
     // The verification of the run, computed now when a step runs on its own.
     const EsitoVerifica& esitoVerifica();
+    // The section's own verification and, when the job lists combinations for it, theirs
+    // (kept in m_esitoCombinazioni); without combinations exactly the verification of one set
+    // of actions.
+    EsitoVerifica verificaSezione(kalvora10::clsSezione& s);
+    // The combinations and serviceability settings the editor shows.
+    CombinazioniSezione combinazioniCampi() const;
+    // The combinations' outcomes on their page and the governing ones on the check pages; none
+    // shown for a section without combinations.
+    void mostraCombinazioni();
+    // The checks of the combinations page and the serviceability settings, after the section's.
+    void controllaCombinazioni(bool& Procedi, QString& msg);
     // The four code checks; Procedi false after an error (its box shown).
     bool requisitiNorma(bool& Procedi);
     // The plot of a domain already computed, its time added to TempoDisegnoMs.
@@ -290,6 +305,7 @@ private:
     // The verification being shown by the run, and a fault met copying the stirrups.
     std::optional<EsitoVerifica> m_esito;
     std::optional<EsitoVerifica> m_esitoSingolo; // of a step run on its own
+    std::optional<EsitoCombinazioni> m_esitoCombinazioni; // of the last verification, if any
     QString m_erroreStaffe;
     int m_compilazioni = 0;         // fills from the section under way
     bool m_modificheUtente = false; // see ModificheUtente()
@@ -314,6 +330,7 @@ private:
     PaginaTaglio* m_taglio = nullptr;
     PaginaFessure* m_fessure = nullptr;
     PaginaDuttilita* m_duttilita = nullptr;
+    PaginaCombinazioni* m_combinazioni = nullptr;
     PaginaRisultati* m_risultati = nullptr;
     PannelloProgetto* m_progetto = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editor/ElementiPagina.hpp"
+#include "editor/PaginaCombinazioni.hpp"
 #include "editor/PaginaDati.hpp"
 #include "editor/PaginaDuttilita.hpp"
 #include "editor/PaginaFessure.hpp"
@@ -150,9 +151,13 @@ void frmSezione::costruisciIntestazione()
 
 void frmSezione::costruisciPagine()
 {
-    // Each page is its tab page, named by its place; the "Materiali" page fills its own.
-    auto aggiungi = [this](QWidget* pagina, const QString& didascalia) {
-        pagina->setObjectName(QStringLiteral("SSTab1_Pagina%1").arg(SSTab1->count()));
+    // Each page is its tab page, named by its place (the combinations page, the last to come,
+    // by its own name); the "Materiali" page fills its own.
+    auto aggiungi = [this](QWidget* pagina, const QString& didascalia, QString nome = {}) {
+        if (nome.isEmpty())
+            nome = QStringLiteral("SSTab1_Pagina%1").arg(SSTab1->count() > kPaginaCombinazioni ? SSTab1->count() - 1
+                                                                                               : SSTab1->count());
+        pagina->setObjectName(nome);
         SSTab1->addTab(pagina, didascalia);
     };
     m_dati = new PaginaDati(m_lavoro, SezioneT(), SSTab1);
@@ -167,13 +172,16 @@ void frmSezione::costruisciPagine()
     aggiungi(m_fessure, QStringLiteral("S.L.E. Fessurazione"));
     m_duttilita = new PaginaDuttilita(SezioneT(), SSTab1);
     aggiungi(m_duttilita, QStringLiteral("Duttilità / Arm. Minima"));
+    m_combinazioni = new PaginaCombinazioni(SSTab1);
+    aggiungi(m_combinazioni, QStringLiteral("Combinazioni"), QStringLiteral("SSTab1_PaginaCombinazioni"));
     m_risultati = new PaginaRisultati(SSTab1);
     // The printed pages name the job's file.
     m_risultati->NomeLavoro = [this] { return QString::fromStdString(m_lavoro.File.filename().string()); };
     aggiungi(m_risultati, QStringLiteral("Risultati Verifiche"));
     {
         QFont f = SSTab1->tabBar()->font();
-        f.setPointSizeF(8);
+        // Eight captions in the window's width.
+        f.setPointSizeF(7.5);
         SSTab1->tabBar()->setFont(f);
     }
 

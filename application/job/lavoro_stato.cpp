@@ -16,16 +16,19 @@ LavoroLetto LeggiFileLavoro(const std::filesystem::path& file)
     ApriLavoro(file, *letto.gestore, voci);
     letto.forme.assign(voci.size() + 1, 0);
     letto.limiti.assign(voci.size() + 1, kWlimPredefinito);
+    letto.combinazioni.assign(voci.size() + 1, CombinazioniSezione{});
     for (std::size_t k = 0; k < voci.size(); ++k) {
         letto.forme[k + 1] = voci[k].tipo;
         letto.limiti[k + 1] = voci[k].Wlim;
+        letto.combinazioni[k + 1] = std::move(voci[k].combinazioni);
     }
     return letto;
 }
 
 void InstallaLavoro(StatoLavoro& lavoro, LavoroLetto letto)
 {
-    lavoro.Sostituisci(std::move(letto.gestore), std::move(letto.forme), std::move(letto.limiti));
+    lavoro.Sostituisci(std::move(letto.gestore), std::move(letto.forme), std::move(letto.limiti),
+                        std::move(letto.combinazioni));
     lavoro.File = std::move(letto.file);
     lavoro.SegnaSalvato();
 }
@@ -41,7 +44,8 @@ std::vector<VoceLavoro> VociLavoro(const StatoLavoro& lavoro)
     const int n = lavoro.NumeroSezioni();
     voci.reserve(static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p)
-        voci.push_back({lavoro.DelTipo(p, kSezioneT) ? kSezioneT : kSezioneRettangolare, lavoro.Wlim(p)});
+        voci.push_back({lavoro.DelTipo(p, kSezioneT) ? kSezioneT : kSezioneRettangolare, lavoro.Wlim(p),
+                        lavoro.Combinazioni(p)});
     return voci;
 }
 

@@ -20,6 +20,7 @@ struct LavoroLetto {
     std::shared_ptr<kalvora10::clsGenSondrel> gestore; // the file's sections in file order
     std::vector<std::int32_t> forme;                   // kind by position, entry 0 unused
     std::vector<double> limiti;                        // W.lim by position, entry 0 unused
+    std::vector<CombinazioniSezione> combinazioni;     // by position, entry 0 unused
 };
 
 // Reads a job file; a refused one raises ErroreLavoro naming the file, the section's position and
@@ -35,7 +36,7 @@ void InstallaLavoro(StatoLavoro& lavoro, LavoroLetto letto);
 // exactly as it was.
 void ApriLavoro(const std::filesystem::path& file, StatoLavoro& lavoro);
 
-// The kind and W.lim of every position of the job, as the job writer takes them.
+// The kind, W.lim and combinations of every position of the job, as the job writer takes them.
 std::vector<VoceLavoro> VociLavoro(const StatoLavoro& lavoro);
 
 // Writes the job to `file` safely; on success `File` is `file` and the job counts as saved. A

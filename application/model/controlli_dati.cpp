@@ -1,5 +1,6 @@
 #include "model/controlli_dati.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "kalvora10/barre.hpp"
@@ -398,6 +399,36 @@ std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezi
     // The bottom cover is the one the editor shows; the top one is checked beside it.
     return ControllaDati(CampiDaSezione(sezione, Wlim, sezione.Copriferro_Inf(), sezione.Copriferro_Sup()),
                          tipo);
+}
+
+std::optional<GuastoCombinazioni> ControllaCombinazioni(const CampiCombinazioni& campi)
+{
+    using Campo = GuastoCombinazioni::Campo;
+    for (std::size_t r = 0; r < campi.righe.size(); ++r) {
+        const CampiCombinazioni::Riga& riga = campi.righe[r];
+        const int k = static_cast<int>(r);
+        // "Comb. 1" is the section's own: the listed ones are numbered from 2.
+        const std::string numero = std::to_string(r + 2);
+        if (riga.nome.find_first_not_of(" \t") == std::string::npos)
+            return GuastoCombinazioni{Campo::Tabella, k, 0, "Inserire Nome della Combinazione N. " + numero + "."};
+        for (std::size_t c = 0; c < riga.azioni.size(); ++c)
+            if (!riga.azioni[c].numero)
+                return GuastoCombinazioni{Campo::Tabella, k, static_cast<int>(c) + 1,
+                                          "Inserire " + std::string(kColonneAzioni[c]) + " della Combinazione \"" +
+                                              riga.nome + "\"" + kFormato};
+    }
+    const std::pair<const ValoreCampo*, std::pair<Campo, const char*>> impostazioni[] = {
+        {&campi.n, {Campo::CoeffOmogeneizzazione, "Coefficiente di omogeneizzazione n"}},
+        {&campi.WlimFrequente, {Campo::WlimFrequente, "W.lim. frequente"}},
+        {&campi.WlimQuasiPermanente, {Campo::WlimQuasiPermanente, "W.lim. quasi permanente"}},
+    };
+    for (const auto& [valore, dove] : impostazioni) {
+        if (!valore->numero)
+            return GuastoCombinazioni{dove.first, 0, 0, "Inserire " + std::string(dove.second) + kFormato};
+        if (!(*valore->numero > 0))
+            return GuastoCombinazioni{dove.first, 0, 0, "Inserire " + std::string(dove.second) + " > 0."};
+    }
+    return std::nullopt;
 }
 
 } // namespace sondrel

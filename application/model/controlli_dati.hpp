@@ -6,8 +6,10 @@
 // The checks stop at the first fault. Each fault names its field (by the editor's field map:
 // group and index) and its Italian message.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalvora10
 {
@@ -93,5 +95,35 @@ std::optional<GuastoDati> ControllaDati(const CampiSezione& campi, int tipo);
 // height. The stored `H_Utile` is checked against the height. A stirrup value of 0 leaves its field
 // empty, as the editor's fill does, and fails as a field that holds no number.
 std::optional<GuastoDati> ControllaDatiSezione(const kalvora10::clsSezione& sezione, double Wlim);
+
+// ---- The combinations page and the serviceability settings ---------------------------------------
+
+// Captions of the action columns of a combination, in the order of the table.
+inline constexpr std::array<const char*, 5> kColonneAzioni = {"Ned_x", "Med_y", "Taglio_z", "Med_z", "Taglio_y"};
+
+// The listed combinations (after "Comb. 1") and the serviceability settings as the editor shows
+// them, each number with its text.
+struct CampiCombinazioni {
+    struct Riga {
+        std::string nome;
+        std::array<ValoreCampo, 5> azioni; // in the order of kColonneAzioni
+    };
+    std::vector<Riga> righe;
+    ValoreCampo n, WlimFrequente, WlimQuasiPermanente;
+};
+
+// Where a fault of the combinations lies: a cell of the table (riga from 0 for the first listed
+// combination, colonna 0 the name, 1 … 5 the actions) or a setting of the S.L.E. page.
+struct GuastoCombinazioni {
+    enum class Campo { Tabella, CoeffOmogeneizzazione, WlimFrequente, WlimQuasiPermanente };
+    Campo campo = Campo::Tabella;
+    int riga = 0;
+    int colonna = 0;
+    std::string messaggio;
+};
+
+// The checks of the combinations, after those of the section: every name given, every action a
+// number, n and the two crack-width limits numbers > 0. Nothing when all pass.
+std::optional<GuastoCombinazioni> ControllaCombinazioni(const CampiCombinazioni& campi);
 
 } // namespace sondrel

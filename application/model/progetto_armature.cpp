@@ -15,6 +15,7 @@
 #include "model/controlli_dati.hpp"
 #include "model/dominio_ned.hpp"
 #include "model/verifica.hpp"
+#include "model/verifica_combinazioni.hpp"
 
 namespace sondrel
 {
@@ -98,17 +99,18 @@ public:
         try {
             m_sezione = g.Sezioni()->Item(posizione);
         } catch (const std::exception& e) {
-            return {FineProgetto::CalcoloFallito, e.what(), false};
+            return {FineProgetto::CalcoloFallito, e.what(), false, std::nullopt};
         }
         g.SezioneCorrente(posizione);
 
         try {
             if (!m_guida.Registra(*m_sezione))
-                return {FineProgetto::RegistrazioneRifiutata, {}, false};
+                return {FineProgetto::RegistrazioneRifiutata, {}, false, std::nullopt};
         } catch (const std::exception& e) {
-            return {FineProgetto::CalcoloFallito, DescrizioneErroreCalcolo(e), false};
+            return {FineProgetto::CalcoloFallito, DescrizioneErroreCalcolo(e), false, std::nullopt};
         }
 
+        m_combinazioni = m_guida.Combinazioni();
         m_guida.Avviato();
         try {
             fasi();
@@ -222,10 +224,135 @@ private:
             if (!dominio(false) || !flessione(false) || !flessioneDeviata())
                 return;
         }
-
-        if (!staffe() || !taglio())
+        if (!flessioneCombinazioni())
             return;
-        norma();
+
+        if (!staffe() || !taglio() || !taglioCombinazioni())
+            return;
+        if (norma())
+            esercizio();
+    }
+
+    // --- Combinations ---
+
+    bool conCombinazioni() const { return !m_combinazioni.combinazioni.empty(); }
+
+    // The listed ultimate combinations checked on the section as it stands; the position (in
+    // the checked list, "Comb. 1" being 0) of the first one that fails the check `fallisce`.
+    template <class Fallisce> std::optional<std::size_t> primaFallita(EsitoCombinazioni& esito, Fallisce fallisce)
+    {
+        esito = VerificaCombinazioni(s(), m_combinazioni);
+        for (std::size_t k = 1; k < esito.combinazioni.size(); ++k)
+            if (esito.combinazioni[k].combinazione.tipo == TipoCombinazione::SLU && fallisce(esito.combinazioni[k]))
+                return k;
+        return std::nullopt;
+    }
+
+    // Bars added while any listed ultimate combination fails in bending: to the bottom (and top)
+    // bars, or to the side bars when the combination's ratio about z is the larger.
+    bool flessioneCombinazioni()
+    {
+        if (!conCombinazioni())
+            return true;
+        EsitoCombinazioni esito;
+        auto fallisce = [](const EsitoCombinazione& e) { return e.bending != true; };
+        while (const auto k = primaFallita(esito, fallisce)) {
+            if (!continua())
+                return false;
+            const EsitoCombinazione& e = esito.combinazioni[*k];
+            const Combinazione& c = e.combinazione;
+            std::string riga = c.nome + ": ";
+            if (e.NedFuori || !e.MrdY)
+                riga += "Ned,x = " + intero(c.Ned_x) + " fuori dal dominio";
+            else
+                riga += "Mrd,y = " + intero(*e.MrdY) + " < Med,y = " + intero(c.Med_y);
+            scrivi(riga + " - NON VERIFICA");
+            const bool laterali = c.Med_z != 0 && e.MrdY && e.MrdZ &&
+                                  rapporto(c.Med_z, *e.MrdZ, false) > rapporto(c.Med_y, *e.MrdY, false);
+            if (laterali && s().As_infY() <= 0) {
+                scrivi("Impostazione Ferri Minimi da Normativa AsY");
+                if (!ferriMinimi(PosizioneFerri::As_infY))
+                    return false;
+            } else if (!aumenta(laterali ? PosizioneFerri::As_infY : PosizioneFerri::As_inf)) {
+                return false;
+            }
+            copia(!laterali);
+            // The section's own domains follow its bars.
+            if (!dominio(true) || (s().Med_z() != 0 && !dominio(false)))
+                return false;
+        }
+        scrivi("Combinazioni S.L.U. Flessione - VERIFICA");
+        return true;
+    }
+
+    // Stirrups tightened while any listed ultimate combination fails in shear, as for the
+    // section's own actions.
+    bool taglioCombinazioni()
+    {
+        if (!conCombinazioni())
+            return true;
+        const double passoIniziale = s().passoStaffe();
+        const double fIniziale = s().fStaffe();
+        double passo = passoIniziale;
+        double f = std::round(fIniziale);
+        EsitoCombinazioni esito;
+        auto fallisce = [](const EsitoCombinazione& e) { return e.shear != true; };
+        bool eccessivo = false;
+        while (const auto k = primaFallita(esito, fallisce)) {
+            const EsitoCombinazione& e = esito.combinazioni[*k];
+            if (!e.Ved || !e.Vrcd || !e.Vrsd) {
+                scrivi(e.combinazione.nome + ": Taglio non calcolabile - NON VERIFICA");
+                return fine(FineProgetto::CalcoloFallito, e.errors.empty() ? std::string() : e.errors.front().second);
+            }
+            scrivi(e.combinazione.nome + ": Vrd = " + intero(sondrel::Vrd(*e.Vrcd, *e.Vrsd)) +
+                   " < Ved = " + intero(*e.Ved) + " - NON VERIFICA");
+            if (!continua())
+                return false;
+            if (passo > m_limiti.passoStaffeMinProgetto && passo > s().passoStaffeMinNorm()) {
+                passo -= 1;
+            } else if (f >= m_limiti.fStaffeMaxProgetto) {
+                m_guida.TaglioEccessivo();
+                eccessivo = true;
+                break;
+            } else {
+                f += 2;
+            }
+            s().passoStaffe(passo);
+            s().fStaffe(f);
+        }
+        if (s().passoStaffe() != passoIniziale || s().fStaffe() != fIniziale)
+            m_guida.CopiaStaffe(s().fStaffe(), s().passoStaffe());
+        if (eccessivo) {
+            scrivi("Taglio Eccessivo - Modificare Sezione e/o Diminuire Carichi");
+            return fine(FineProgetto::TaglioEccessivo);
+        }
+        scrivi("Combinazioni S.L.U. Taglio - VERIFICA");
+        return true;
+    }
+
+    // The serviceability verdicts of the designed section, one line per combination.
+    void esercizio()
+    {
+        if (!conCombinazioni())
+            return;
+        EsitoCombinazioni esito = VerificaCombinazioni(s(), m_combinazioni);
+        for (const EsitoCombinazione& e : esito.combinazioni) {
+            const Combinazione& c = e.combinazione;
+            if (c.tipo == TipoCombinazione::SLU)
+                continue;
+            std::string riga = c.nome + " (" + TestoTipoCombinazione(c.tipo) + "):";
+            if (e.tensioni)
+                riga += " σc = " + kalvora10::FormatoNumero(e.tensioni->sigma_c, 2) +
+                        " σs = " + kalvora10::FormatoNumero(e.tensioni->sigma_s, 1);
+            if (e.stresses)
+                riga += *e.stresses ? " - VERIFICA" : " - NON VERIFICA";
+            if (e.Wd && e.Wlim)
+                riga += "  Wd = " + kalvora10::FormatoNumero(*e.Wd, 3) + (e.crack.value_or(false) ? " < " : " > ") +
+                        "W.lim = " + kalvora10::FormatoNumero(*e.Wlim, 2) +
+                        (e.crack.value_or(false) ? " - VERIFICA" : " - NON VERIFICA");
+            scrivi(riga);
+        }
+        m_esito.combinazioni = std::move(esito);
     }
 
     // Bars added to one group until the resisting moment reaches the design moment in magnitude
@@ -381,6 +508,7 @@ private:
     kalvora10::clsGenSondrel& g;
     GuidaProgetto& m_guida;
     LimitiProgetto m_limiti;
+    CombinazioniSezione m_combinazioni;
     std::shared_ptr<clsSezione> m_sezione;
     EsitoProgetto m_esito;
 };

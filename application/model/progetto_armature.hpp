@@ -4,7 +4,9 @@
 // The run lays the code-minimum bars, adds bars until the bending check about each loaded axis is
 // met (about both together for biaxial bending), lays the code-minimum stirrups and tightens them
 // until the shear check is met, then adds bars until the tension-steel ratio reaches the
-// ductility minimum. The design is symmetric: the top bars always equal the bottom bars, the
+// ductility minimum. A section with load combinations is designed for every ultimate one: the
+// bending phase goes on while any of them fails, the shear phase likewise; the serviceability
+// verdicts of the designed section are then reported. The design is symmetric: the top bars always equal the bottom bars, the
 // left-side bars the right-side bars.
 //
 // The run works on the manager and the position of the section; whoever shows it (the editor
@@ -16,9 +18,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/combinazioni.hpp"
+#include "model/verifica_combinazioni.hpp"
 
 namespace kalvora10
 {
@@ -130,6 +136,9 @@ public:
     // The four code checks of the ductility page; true when all pass. The editor also writes its
     // labels; the default computes them on the section alone.
     virtual bool VerificaRequisitiNorma(kalvora10::clsSezione& sezione);
+    // The load combinations the section is designed for, read once the registration has passed
+    // (the editor's registration may change them). None by default.
+    virtual CombinazioniSezione Combinazioni() const { return {}; }
     // The run has ended (completed, stopped or failed): the running flag is cleared and the panel
     // button reads "Chiudi". Not called when the registration refused the section.
     virtual void Concluso() = 0;
@@ -157,6 +166,9 @@ struct EsitoProgetto {
     FineProgetto fine = FineProgetto::Completato;
     std::string msg;             // the library's failure text, or the calculation's error
     bool requisitiNorma = false; // final code checks, when the run completed
+    // The combinations of the designed section checked, when the run completed for a section
+    // with combinations: the serviceability verdicts the run reports.
+    std::optional<EsitoCombinazioni> combinazioni;
 };
 
 // Designs the reinforcement of the section at `posizione` of the manager's list (made the
@@ -196,8 +208,9 @@ bool RegistraSezioneLavoro(kalvora10::clsSezione& sezione, double Wlim, std::str
 class GuidaLavoro : public GuidaProgetto
 {
 public:
-    explicit GuidaLavoro(double Wlim, std::function<void(const std::string&)> messaggio = {})
-        : m_Wlim(Wlim), m_messaggio(std::move(messaggio))
+    explicit GuidaLavoro(double Wlim, std::function<void(const std::string&)> messaggio = {},
+                         CombinazioniSezione combinazioni = {})
+        : m_Wlim(Wlim), m_messaggio(std::move(messaggio)), m_combinazioni(std::move(combinazioni))
     {
     }
 
@@ -207,11 +220,13 @@ public:
     void Avviato() override { m_righe.clear(); }
     void Scrivi(const RigaLog& riga) override { m_righe.push_back(riga); }
     void TaglioEccessivo() override;
+    CombinazioniSezione Combinazioni() const override { return m_combinazioni; }
     void Concluso() override {}
 
 private:
     double m_Wlim;
     std::function<void(const std::string&)> m_messaggio;
+    CombinazioniSezione m_combinazioni;
     std::vector<RigaLog> m_righe;
 };
 

@@ -153,19 +153,21 @@ void StatoLavoro::Svuota()
     SezTCorrente.reset();
     m_gestore = std::make_shared<kalvora10::clsGenSondrel>();
     m_limiti.clear();
+    m_combinazioni.clear();
     File.clear();
     m_modificato = false;
     avvisa();
 }
 
 void StatoLavoro::Sostituisci(std::shared_ptr<kalvora10::clsGenSondrel> gestore, std::vector<std::int32_t> forme,
-                              std::vector<double> limiti)
+                              std::vector<double> limiti, std::vector<CombinazioniSezione> combinazioni)
 {
     Svuota();
     if (gestore)
         m_gestore = std::move(gestore);
     FormaSez = std::move(forme);
     m_limiti = std::move(limiti);
+    m_combinazioni = std::move(combinazioni);
     avvisa();
 }
 
@@ -184,6 +186,24 @@ void StatoLavoro::Registrata(int p, double Wlim)
         m_limiti[static_cast<std::size_t>(p)] = Wlim;
     }
     SegnaModifica();
+}
+
+void StatoLavoro::Registrata(int p, double Wlim, CombinazioniSezione combinazioni)
+{
+    if (p >= 1) {
+        if (m_combinazioni.size() <= static_cast<std::size_t>(p))
+            m_combinazioni.resize(static_cast<std::size_t>(p) + 1);
+        m_combinazioni[static_cast<std::size_t>(p)] = std::move(combinazioni);
+    }
+    Registrata(p, Wlim);
+}
+
+const CombinazioniSezione& StatoLavoro::Combinazioni(int p) const
+{
+    static const CombinazioniSezione nessuna;
+    if (p >= 1 && static_cast<std::size_t>(p) < m_combinazioni.size())
+        return m_combinazioni[static_cast<std::size_t>(p)];
+    return nessuna;
 }
 
 void StatoLavoro::SegnaModifica()

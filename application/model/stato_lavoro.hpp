@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kalvora10/kalvora10.hpp"
+#include "model/combinazioni.hpp"
 #include "model/tipi_sezione.hpp"
 
 namespace sondrel
@@ -60,10 +61,11 @@ public:
     // Empties the job: every section released, no section shown, no file, nothing changed.
     void Svuota();
 
-    // Puts a whole job in place of this one (a job file read): the manager, the kind and the
-    // W.lim of every position (entry 0 unused); no section shown, nothing changed since.
+    // Puts a whole job in place of this one (a job file read): the manager, the kind, the W.lim
+    // and the combinations of every position (entry 0 unused; a shorter list of combinations
+    // leaves the positions after it without any); no section shown, nothing changed since.
     void Sostituisci(std::shared_ptr<kalvora10::clsGenSondrel> gestore, std::vector<std::int32_t> forme,
-                     std::vector<double> limiti);
+                     std::vector<double> limiti, std::vector<CombinazioniSezione> combinazioni = {});
 
     // ---- The job's file and its changes ----------------------------------------------------
     // The job file the job was opened from or last saved to; empty for a job never saved.
@@ -74,6 +76,13 @@ public:
     double Wlim(int p) const;
     // The section at position p was registered with the editor's W.lim: a change of the job.
     void Registrata(int p, double Wlim);
+    // The same with the combinations and serviceability settings the editor shows for it.
+    void Registrata(int p, double Wlim, CombinazioniSezione combinazioni);
+
+    // The further combinations and serviceability settings of the section at position p: the
+    // job file's, or the editor's when the section was last registered; none for a section
+    // never registered.
+    const CombinazioniSezione& Combinazioni(int p) const;
 
     // A change of the job since it was opened or saved: a registration, an added section, a
     // design run. Calls AllaModifica.
@@ -90,6 +99,7 @@ private:
 
     std::shared_ptr<kalvora10::clsGenSondrel> m_gestore;
     std::vector<double> m_limiti; // W.lim by position, entry 0 unused
+    std::vector<CombinazioniSezione> m_combinazioni; // by position, entry 0 unused
     bool m_modificato = false;
 };
 

@@ -83,9 +83,9 @@ private slots:
         const QStringList pagine = {"Dati Sezione",        "Materiali",
                                     "S.L.U. Normale + Flessione", "S.L.U. Taglio",
                                     "S.L.E. Fessurazione", "Duttilità / Arm. Minima",
-                                    "Risultati Verifiche"};
-        QCOMPARE(SSTab1(e)->count(), 7);
-        for (int i = 0; i < 7; ++i)
+                                    "Combinazioni",        "Risultati Verifiche"};
+        QCOMPARE(SSTab1(e)->count(), 8);
+        for (int i = 0; i < 8; ++i)
             QCOMPARE(SSTab1(e)->tabText(i), pagine[i]);
         QCOMPARE(SSTab2(e)->tabText(0), QStringLiteral(" Dominio Nrd,Myrd"));
         QCOMPARE(SSTab2(e)->tabText(1), QStringLiteral(" Dominio Nrd,Mzrd"));

@@ -95,7 +95,7 @@ int Design(const std::vector<std::string>& argomentiDati, std::ostream& out, std
             const NotificheDelThread notifiche(messaggi);
             GuidaLavoro guida(voci[i].Wlim, [&](const std::string& testo) {
                 messaggi << prefisso << suUnaRiga(testo) << '\n';
-            });
+            }, voci[i].combinazioni);
             kalvora10::clsGenSondrel locale;
             locale.Sezioni()->Add(sezione);
             const EsitoProgetto e = ProgettoArmatureSezione(locale, 1, guida);

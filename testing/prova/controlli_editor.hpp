@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtGlobal>
@@ -107,6 +108,20 @@ SONDREL_CONTROLLO(Label6, EtichettaSimbolo)
 SONDREL_CONTROLLO(Label8, EtichettaSimbolo)
 SONDREL_CONTROLLO(FrameFormule, QGroupBox)
 SONDREL_CONTROLLO(Picture12, DisegnoFormuleFessure)
+SONDREL_CONTROLLO(cmbAmbiente, QComboBox)
+SONDREL_CONTROLLO(txtWlimFrequente, QLineEdit)
+SONDREL_CONTROLLO(txtWlimQuasiPermanente, QLineEdit)
+SONDREL_CONTROLLO(txtCoeffN, QLineEdit)
+SONDREL_CONTROLLO(lblGovernanteFessure, QLabel)
+
+// "Combinazioni", and the governing combination on the ultimate checks' pages.
+SONDREL_CONTROLLO(tblCombinazioni, QTableWidget)
+SONDREL_CONTROLLO(cmdAggiungiCombinazione, QPushButton)
+SONDREL_CONTROLLO(cmdDuplicaCombinazione, QPushButton)
+SONDREL_CONTROLLO(cmdEliminaCombinazione, QPushButton)
+SONDREL_CONTROLLO(lblGovernanti, QLabel)
+SONDREL_CONTROLLO(lblGovernanteFlessione, QLabel)
+SONDREL_CONTROLLO(lblGovernanteTaglio, QLabel)
 
 // "Duttilità / Arm. Minima".
 SONDREL_GRUPPO(Text4, QLineEdit)

@@ -41,6 +41,21 @@ std::string lavoroDiTre()
     return TestoLavoro(g, {{kSezioneRettangolare, 0.3}, {kSezioneT, 0.2}, {kSezioneRettangolare, 0.4}});
 }
 
+// Two sections, the second with two combinations and its own serviceability settings.
+std::string lavoroConCombinazioni()
+{
+    kalvora10::clsGenSondrel g;
+    prova::RettangoloLavoro(g, {.descrizione = "Trave 1"});
+    prova::RettangoloLavoro(g, {.descrizione = "Trave 2", .Ned = 100});
+    CombinazioniSezione c;
+    c.combinazioni = {{"vento", TipoCombinazione::SLU, 200, 150, 40, 0, 0},
+                      {"Comb. 3", TipoCombinazione::SLEQuasiPermanente, 0, 60, 0, 0, 0}};
+    c.ambiente = Ambiente::Aggressive;
+    c.n = 10;
+    c.WlimQuasiPermanente = 0.15;
+    return TestoLavoro(g, {{kSezioneRettangolare, 0.3}, {kSezioneRettangolare, 0.2, c}});
+}
+
 struct Cartella : prova::CartellaProvvisoria {
     Cartella() : prova::CartellaProvvisoria("sondrel_lavoro_stato") {}
 };
@@ -73,6 +88,45 @@ TEST(LavoroStato, open_then_save_gives_the_same_bytes_and_keeps_kinds_and_limits
     SalvaLavoro(copia, lavoro);
     EXPECT_EQ(leggiFile(copia), leggiFile(origine));
     EXPECT_EQ(lavoro.File, copia);
+}
+
+TEST(LavoroStato, open_then_save_keeps_every_section_s_combinations)
+{
+    Cartella dir;
+    const fs::path origine = (dir / "comb.sondrel.json");
+    const fs::path copia = (dir / "copia.sondrel.json");
+    scriviFile(origine, lavoroConCombinazioni());
+
+    StatoLavoro lavoro;
+    ApriLavoro(origine, lavoro);
+    EXPECT_EQ(lavoro.Combinazioni(1), CombinazioniSezione{});
+    const CombinazioniSezione c = lavoro.Combinazioni(2);
+    ASSERT_EQ(c.combinazioni.size(), 2u);
+    EXPECT_EQ(c.combinazioni[0].nome, "vento");
+    EXPECT_EQ(c.ambiente, Ambiente::Aggressive);
+    EXPECT_EQ(c.WlimQuasiPermanente, 0.15);
+
+    // A section added after opening has none; the others keep theirs.
+    lavoro.CreaSezioneEsempio(kSezioneRettangolare);
+    EXPECT_EQ(lavoro.Combinazioni(3), CombinazioniSezione{});
+    SalvaLavoro(copia, lavoro);
+    ApriLavoro(copia, lavoro);
+    EXPECT_EQ(lavoro.Combinazioni(2), c);
+
+    // Registration replaces them; a save writes what was registered; a save then an open of
+    // the unchanged job gives the same bytes.
+    scriviFile(origine, lavoroConCombinazioni());
+    ApriLavoro(origine, lavoro);
+    SalvaLavoro(copia, lavoro);
+    EXPECT_EQ(leggiFile(copia), leggiFile(origine));
+    CombinazioniSezione nuove = lavoro.Combinazioni(2);
+    nuove.combinazioni.pop_back();
+    lavoro.Registrata(2, 0.2, nuove);
+    EXPECT_TRUE(lavoro.Modificato());
+    SalvaLavoro(copia, lavoro);
+    ApriLavoro(copia, lavoro);
+    EXPECT_EQ(lavoro.Combinazioni(2), nuove);
+    EXPECT_EQ(lavoro.Wlim(2), 0.2);
 }
 
 TEST(LavoroStato, changes_mark_the_job_until_it_is_saved)

@@ -201,3 +201,48 @@ TEST(ControlliDati, the_first_fault_in_field_order_wins)
     ASSERT_TRUE(guasto);
     EXPECT_EQ(guasto->campo, staffa(3));
 }
+
+TEST(ControlliCombinazioni, name_actions_n_and_limits_are_checked_in_order)
+{
+    using Campo = GuastoCombinazioni::Campo;
+    const ValoreCampo uno{"1", 1.0};
+    const auto valide = [&] {
+        CampiCombinazioni c;
+        c.righe = {{"vento", {uno, uno, uno, uno, uno}}, {"neve", {uno, uno, uno, uno, uno}}};
+        c.n = {"15", 15.0};
+        c.WlimFrequente = {"0,4", 0.4};
+        c.WlimQuasiPermanente = {"0,3", 0.3};
+        return c;
+    };
+    EXPECT_FALSE(ControllaCombinazioni(valide()));
+    EXPECT_FALSE(ControllaCombinazioni(CampiCombinazioni{{}, {"15", 15.0}, {"0,4", 0.4}, {"0,3", 0.3}}));
+
+    struct Caso {
+        void (*guasta)(CampiCombinazioni&);
+        Campo campo;
+        int riga, colonna;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {[](CampiCombinazioni& c) { c.righe[1].nome = "  "; }, Campo::Tabella, 1, 0,
+         "Inserire Nome della Combinazione N. 3."},
+        {[](CampiCombinazioni& c) { c.righe[0].azioni[1] = {"12.5", std::nullopt}; }, Campo::Tabella, 0, 2,
+         "Inserire Med_y della Combinazione \"vento\" con Formato numerico corretto."},
+        {[](CampiCombinazioni& c) { c.n = {"0", 0.0}; }, Campo::CoeffOmogeneizzazione, 0, 0,
+         "Inserire Coefficiente di omogeneizzazione n > 0."},
+        {[](CampiCombinazioni& c) { c.WlimFrequente = {"-0,2", -0.2}; }, Campo::WlimFrequente, 0, 0,
+         "Inserire W.lim. frequente > 0."},
+        {[](CampiCombinazioni& c) { c.WlimQuasiPermanente = {"", std::nullopt}; }, Campo::WlimQuasiPermanente, 0,
+         0, "Inserire W.lim. quasi permanente con Formato numerico corretto."},
+    };
+    for (const Caso& k : casi) {
+        CampiCombinazioni c = valide();
+        k.guasta(c);
+        const auto g = ControllaCombinazioni(c);
+        ASSERT_TRUE(g) << k.messaggio;
+        EXPECT_EQ(g->campo, k.campo);
+        EXPECT_EQ(g->riga, k.riga);
+        EXPECT_EQ(g->colonna, k.colonna);
+        EXPECT_EQ(g->messaggio, k.messaggio);
+    }
+}

@@ -16,6 +16,7 @@
 #include "model/dominio_ned.hpp"
 #include "model/materiali.hpp"
 #include "model/progetto_armature.hpp"
+#include "model/verifica_combinazioni.hpp"
 #include "model/verifica.hpp"
 #include "prova/sezione_lavoro.hpp"
 
@@ -111,6 +112,8 @@ public:
         return requisiti ? *requisiti : GuidaProgetto::VerificaRequisitiNorma(s);
     }
     void Concluso() override { eventi.push_back("Concluso"); }
+    CombinazioniSezione Combinazioni() const override { return combinazioni; }
+    CombinazioniSezione combinazioni; // the section's load combinations, none by default
 
     // The plain log lines.
     std::vector<std::string> Log() const
@@ -783,4 +786,48 @@ TEST_F(Progetto, designed_sections_pass_their_own_verification)
         completati += e.fine == FineProgetto::Completato;
     }
     EXPECT_GE(completati, 18);
+}
+
+// --- Load combinations ------------------------------------------------------------------------
+
+TEST_F(Progetto, two_ultimate_combinations_are_designed_until_both_verify_then_serviceability_is_reported)
+{
+    // The section's own actions need the minimum bars only; "vento" needs more bars, "sisma" more
+    // stirrups and, with its hogging moment, bars by magnitude.
+    auto s = rettangolo({.H = 600, .My = 40, .Tz = 30});
+    guida.combinazioni.combinazioni = {{"vento", TipoCombinazione::SLU, 0, 160, 60, 0, 0},
+                                       {"sisma", TipoCombinazione::SLU, 100, -120, 260, 0, 0},
+                                       {"rara", TipoCombinazione::SLERara, 0, 90, 0, 0, 0},
+                                       {"quasi perm.", TipoCombinazione::SLEQuasiPermanente, 0, 60, 0, 0, 0}};
+    const EsitoProgetto e = progetta();
+    ASSERT_EQ(e.fine, FineProgetto::Completato) << TestoLog(guida.righe);
+
+    const EsitoCombinazioni v = VerificaCombinazioni(*s, guida.combinazioni);
+    ASSERT_EQ(v.combinazioni.size(), 5u);
+    for (std::size_t k : {0u, 1u, 2u}) {
+        EXPECT_EQ(v.combinazioni[k].bending, true) << v.combinazioni[k].combinazione.nome;
+        EXPECT_EQ(v.combinazioni[k].shear, true) << v.combinazioni[k].combinazione.nome;
+    }
+    EsigeVerifica(*s, e);
+
+    const auto log = guida.Log();
+    auto presente = [&](const std::string& riga) { return std::find(log.begin(), log.end(), riga) != log.end(); };
+    EXPECT_TRUE(presente("Combinazioni S.L.U. Flessione - VERIFICA")) << TestoLog(guida.righe);
+    EXPECT_TRUE(presente("Combinazioni S.L.U. Taglio - VERIFICA")) << TestoLog(guida.righe);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& r) {
+        return r.rfind("vento: Mrd,y = ", 0) == 0 && r.ends_with(" < Med,y = 160 - NON VERIFICA");
+    })) << TestoLog(guida.righe);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& r) { return r.rfind("sisma: Vrd = ", 0) == 0; }));
+    // The serviceability verdicts of the designed section, one line each, and the outcome.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& r) { return r.rfind("rara (SLE rara): σc = ", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& r) {
+        return r.rfind("quasi perm. (SLE quasi permanente): σc = ", 0) == 0 && r.find("Wd = ") != std::string::npos;
+    }));
+    ASSERT_TRUE(e.combinazioni.has_value());
+    EXPECT_EQ(e.combinazioni->combinazioni.size(), 5u);
+    // The section's own actions are left as they were.
+    EXPECT_EQ(s->Med_y(), 40);
+    EXPECT_EQ(s->Taglio_z(), 30);
 }
