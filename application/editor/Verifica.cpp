@@ -282,8 +282,15 @@ bool frmSezione::VerificaRequisitiNorma()
 bool frmSezione::requisitiNorma(bool& Procedi)
 {
     RequisitiNorma q;
-    Procedi = EseguiProtetto(this, QStringLiteral("Verifica Normativa"),
-                             [&] { q = sondrel::VerificaRequisitiNorma(sezione()); });
+    Procedi = EseguiProtetto(this, QStringLiteral("Verifica Normativa"), [&] {
+        kalvora10::clsSezione& s = sezione();
+        // With load combinations a column's minimum steel is that of the governing axial force,
+        // as in the reports and the batch tool.
+        std::optional<double> AsMin;
+        if (m_esitoCombinazioni && m_esitoCombinazioni->NedGovernante != s.Ned_x())
+            AsMin = m_esitoCombinazioni->AsMin;
+        q = sondrel::VerificaRequisitiNorma(s, AsMin);
+    });
     if (!Procedi)
         return false;
     m_duttilita->MostraRequisiti(q);

@@ -221,13 +221,13 @@ RequisitiNorma ValutaRequisitiNorma(double percAs, double percMinAs, double perc
     return q;
 }
 
-RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& s)
+RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& s, std::optional<double> AsMinGovernante)
 {
     const double percAs = s.percAs();
     const double percMinAs = s.percMinAs();
     const double percMaxAs = s.percMaxAs();
     const double As_inf = s.As_inf();
-    const double AsMin = s.AsMin();
+    const double AsMin = AsMinGovernante ? *AsMinGovernante : s.AsMin();
     const double AsMax = s.AsMax();
     const double Astaffe_ml = s.Astaffe_ml(); // may turn a spacing of 0 into 333
     const double AstaffeMin = s.AstaffeMin();

@@ -146,7 +146,9 @@ RequisitiNorma ValutaRequisitiNorma(double percAs, double percMinAs, double perc
                                     double passoStaffe, double passoStaffeMinNorm, double passoStaffeMaxNorm);
 
 // The four checks read from the section in the editor's order (`Astaffe_ml` before the spacing,
-// so a spacing of 0 is checked as 333). Raises kalvora10::Errore when a member does.
-RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& sezione);
+// so a spacing of 0 is checked as 333). Raises kalvora10::Errore when a member does. AsMin, when
+// given, is the minimum tension steel in place of the section's own: a column's at the governing
+// axial force of its load combinations.
+RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& sezione, std::optional<double> AsMin = std::nullopt);
 
 } // namespace sondrel

@@ -178,6 +178,33 @@ private slots:
         QVERIFY(visti().isEmpty());
     }
 
+    void a_column_judges_its_minimum_steel_at_the_governing_axial_force()
+    {
+        // Two columns 300 × 500 with 3f16 each face (603 mm² in tension, 450 mm² the geometric
+        // minimum): the first with an ultimate combination of 3000 kN, whose minimum steel
+        // 0,10·Ned/fyd (767 mm²) the bars do not reach; the second with its own actions only.
+        kalvora10::clsGenSondrel g;
+        RettangoloLavoro(g, {.tipo = "Pilastro", .descrizione = "Pilastro 1", .My = 20, .Tz = 10});
+        RettangoloLavoro(g, {.tipo = "Pilastro", .descrizione = "Pilastro 2", .My = 20, .Tz = 10});
+        CombinazioniSezione c;
+        c.combinazioni = {{"sisma", TipoCombinazione::SLU, 3000, 20, 10, 0, 0}};
+        const QString file = percorso(QStringLiteral("pilastri.sondrel.json"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromStdString(
+            TestoLavoro(g, {{kSezioneRettangolare, 0.4, c}, {kSezioneRettangolare, 0.4}})));
+        f.close();
+        QVERIFY(m_finestra->ApriFileLavoro(file));
+        frmSezione* e = ModSondrel::EditorRett.data();
+        QVERIFY(e);
+        QCOMPARE(Label24(e)->text(), QString::fromUtf8(kAumentareArmaturaTesa));
+
+        QTest::mouseClick(Command5(e), Qt::LeftButton);
+        QCOMPARE(lblSezCorrente(e)->text(), QStringLiteral("2"));
+        QCOMPARE(Label24(e)->text(), QString::fromUtf8(kVerifica));
+        visti();
+    }
+
     void paste_add_duplicate_remove_register_and_keep_through_save_and_open()
     {
         frmSezione* e = apri();
