@@ -221,6 +221,19 @@ RequisitiNorma ValutaRequisitiNorma(double percAs, double percMinAs, double perc
     return q;
 }
 
+bool CalcolaFessure(kalvora10::clsSezione& s, std::string& msg_err, bool& erroreChiamata)
+{
+    bool Procedi = true;
+    try {
+        s.CalcolaWdFessure(Procedi, msg_err);
+    } catch (const std::exception& ex) {
+        msg_err = DescrizioneErroreCalcolo(ex);
+        erroreChiamata = true;
+        return false;
+    }
+    return Procedi;
+}
+
 RequisitiNorma VerificaRequisitiNorma(kalvora10::clsSezione& s, std::optional<double> AsMinGovernante)
 {
     const double percAs = s.percAs();
@@ -263,15 +276,8 @@ EsitoVerifica VerificaSezione(kalvora10::clsSezione& s, double Wlim, PuntiAggiun
 
     // Crack width.
     {
-        bool Procedi = true;
         std::string msg_err;
-        try {
-            s.CalcolaWdFessure(Procedi, msg_err);
-        } catch (const std::exception& ex) {
-            Procedi = false;
-            msg_err = DescrizioneErroreCalcolo(ex);
-            e.crack.erroreChiamata = true;
-        }
+        const bool Procedi = CalcolaFessure(s, msg_err, e.crack.erroreChiamata);
         e.crack.Procedi = Procedi;
         if (Procedi) {
             e.crack.EPSsm = raccolta.valore("EPSsm", [&] { return s.EPSsm(); });

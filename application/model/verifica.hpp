@@ -20,6 +20,10 @@ namespace sondrel
 // insufficiente" when memory ran out, else the error's own text.
 std::string DescrizioneErroreCalcolo(const std::exception& e);
 
+// The crack-width calculation of the section at its own N and M: true when it ran, else false
+// with msg_err its message (a library error's description, with erroreChiamata set).
+bool CalcolaFessure(kalvora10::clsSezione& sezione, std::string& msg_err, bool& erroreChiamata);
+
 // Runs the domain member of the section's kind about `Direz` ("Y" or "Z"); an error of the call
 // becomes Procedi false with its description in msg.
 void CalcolaDominio(kalvora10::clsSezione& sezione, const std::string& Direz, bool& Procedi, std::string& msg);

@@ -248,15 +248,9 @@ void Esercizio(clsSezione& s, const CombinazioniSezione& dati, EsitoCombinazione
         e.Wlim = dati.Wlim(c.tipo);
         s.Med_y(c.Med_y);
         s.Ned_x(c.Ned_x);
-        bool Procedi = true;
         std::string msg_err;
-        try {
-            s.CalcolaWdFessure(Procedi, msg_err);
-        } catch (const std::exception& ex) {
-            Procedi = false;
-            msg_err = DescrizioneErroreCalcolo(ex);
-        }
-        if (Procedi) {
+        bool erroreChiamata = false;
+        if (CalcolaFessure(s, msg_err, erroreChiamata)) {
             e.EPSsm = Valore(e, "EPSsm", [&] { return s.EPSsm(); });
             e.DELTAsm = Valore(e, "DELTAsm", [&] { return s.DELTAsm(); });
             e.Wd = Valore(e, "Wd", [&] { return s.Wd(); });

@@ -196,16 +196,13 @@ private:
     double m_lavoro = 0;
 };
 
-// The two points (positions 1 … n of the lists) between which step 7 interpolates the resisting
-// moment at Ned; {0, 0} when Ned lies outside the points. The same scan as step 7.
-std::pair<std::size_t, std::size_t> forcella(const Punti& p, double Ned)
+// The scan for the points bracketing Ned from point `primo` on, with the bracket found before it;
+// {0, 0} when Ned lies outside the points.
+std::pair<std::size_t, std::size_t> scansione(const Punti& p, double Ned, std::size_t primo, double Nlo, double Nhi,
+                                              std::size_t jlo, std::size_t jhi)
 {
     const std::size_t n = p.xn.size();
-    if (n == 0)
-        return {0, 0};
-    double Nlo = p.N[1], Nhi = p.N[1];
-    std::size_t jlo = 0, jhi = 0;
-    for (std::size_t j = 1; j <= n; ++j) {
+    for (std::size_t j = primo; j <= n; ++j) {
         if (p.N[j] <= Ned) {
             Nlo = p.N[j];
             jlo = j;
@@ -219,6 +216,15 @@ std::pair<std::size_t, std::size_t> forcella(const Punti& p, double Ned)
         return {jlo, jhi};
     }
     return {0, 0};
+}
+
+// The two points (positions 1 … n of the lists) between which the resisting moment at Ned is
+// interpolated; {0, 0} when Ned lies outside the points.
+std::pair<std::size_t, std::size_t> forcella(const Punti& p, double Ned)
+{
+    if (p.xn.empty())
+        return {0, 0};
+    return scansione(p, Ned, 1, p.N[1], p.N[1], 0, 0);
 }
 
 // A point of the lists replaced by its reference sum, with the values it had before.
@@ -383,20 +389,7 @@ public:
             Nhi = p.N[primo - 1];
             jhi = primo - 1;
         }
-        for (std::size_t j = primo; j <= n; ++j) {
-            if (p.N[j] <= Ned) {
-                Nlo = p.N[j];
-                jlo = j;
-            }
-            if (p.N[j] >= Ned) {
-                Nhi = p.N[j];
-                jhi = j;
-            }
-            if (Ned > Nhi || Nlo > Ned)
-                continue;
-            return {jlo, jhi};
-        }
-        return {0, 0};
+        return scansione(p, Ned, primo, Nlo, Nhi, jlo, jhi);
     }
 
     // The largest N of the points with the replacements in.
